@@ -1,0 +1,34 @@
+#pragma once
+// The text model's globals: every buffer, window and screen, and the kill
+// buffer. Part of the one editor state object (core/editor.h).
+#include <cstdint>
+
+#include "core/buffer.h"
+#include "core/kill_buffer.h"
+#include "core/screen.h"
+#include "core/window.h"
+
+struct TextModel {
+  Buffer* buffer_list = nullptr;     // all buffers, in name order at creation
+  Buffer* current_buffer = nullptr;  // the current window's buffer
+  Buffer* list_buffer = nullptr;     // "[List]"
+  Buffer* screens_buffer = nullptr;  // "[Screens]"
+  uint16_t global_modes = 0;         // MD_ bits given to every new buffer ($gmode)
+
+  Window* current_window = nullptr;  // window receiving commands
+  Window* window_list = nullptr;     // first window of the current screen
+  Window* saved_window = nullptr;    // remembered by save-window
+  Screen* screen_list = nullptr;     // the current screen is always first
+
+  int16_t goal_column = 0;           // column vertical motion aims for
+
+  KillChunk* kill_head = nullptr;    // first chunk or none
+  KillChunk* kill_tail = nullptr;    // last chunk or none
+  int16_t kill_used = KILL_CHUNK_SIZE;  // bytes used in kill_tail; full when empty
+  int16_t kill_skip = 0;             // free bytes at the front of kill_head
+
+  TextModel() = default;
+  TextModel(const TextModel&) = delete;
+  TextModel& operator=(const TextModel&) = delete;
+  ~TextModel();  // releases every screen, window, buffer, line and kill chunk
+};
