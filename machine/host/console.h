@@ -3,7 +3,6 @@
 // user's terminal (or on a headless screen for tests) and turns the
 // terminal's input into PC keyboard and mouse events.
 #include <cstdint>
-#include <memory>
 
 namespace host {
 
@@ -11,12 +10,7 @@ namespace host {
 struct Cell {
   uint8_t ch = ' ';
   uint8_t attr = 0x07;
-};
-
-// A key as the BIOS extended keyboard read gives it.
-struct KeyEvent {
-  uint8_t ascii = 0;
-  uint8_t scan = 0;
+  friend bool operator==(const Cell&, const Cell&) = default;
 };
 
 // BIOS shift-state bits (the keyboard flag byte at 0040:0017).
@@ -25,47 +19,69 @@ inline constexpr uint8_t SHIFT_LEFT = 0x02;
 inline constexpr uint8_t SHIFT_CTRL = 0x04;
 inline constexpr uint8_t SHIFT_ALT = 0x08;
 
+// A key as the BIOS extended keyboard read gives it, with the shift state
+// that was in force when it was typed.
+struct KeyEvent {
+  uint8_t ascii = 0;
+  uint8_t scan = 0;
+  uint8_t shift = 0;
+  friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
+};
+
 // Mouse buttons as the mouse driver reports them.
 inline constexpr uint8_t MOUSE_LEFT = 0x01;
 inline constexpr uint8_t MOUSE_RIGHT = 0x02;
 inline constexpr uint8_t MOUSE_MIDDLE = 0x04;
 
-struct MouseState {
+// The pointer after one mouse report: every press, release and drag is one
+// event, so a click shorter than the program's polling interval is not lost.
+struct MouseEvent {
   int col = 0;          // cell column of the pointer
   int row = 0;          // cell row
   uint8_t buttons = 0;  // MOUSE_ bits held down
+  uint8_t shift = 0;    // SHIFT_ bits held with it
+  friend bool operator==(const MouseEvent&, const MouseEvent&) = default;
+};
+
+// What one presented frame shows: rows x cols cells, row-major.
+struct Frame {
+  const Cell* cells = nullptr;
+  int rows = 0;
+  int cols = 0;
+  int cursor_row = 0;
+  int cursor_col = 0;
+  bool cursor_visible = true;
+  // Attribute bit 7: blink (true) or bright background (false).
+  bool blink = true;
 };
 
 class Console {
  public:
   virtual ~Console() = default;
 
-  // Size of the host display in cells.
+  // Size of the host display in cells (it may change while running).
   virtual int rows() const = 0;
   virtual int cols() const = 0;
 
-  // Show a frame: rows x cols cells, row-major. `blink` says whether
-  // attribute bit 7 means blink (true) or bright background (false).
-  virtual void present(const Cell* cells, int rows, int cols, int cursor_row,
-                       int cursor_col, bool cursor_visible, bool blink) = 0;
+  // Show a frame; the console keeps it for redraws after resizes.
+  virtual void present(const Frame& frame) = 0;
 
   // Gather waiting input; waits up to timeout_ms (0: don't wait, < 0: until
-  // input arrives). True when a key is queued.
+  // input arrives). True when a key or a mouse event is queued.
   virtual bool poll(int timeout_ms) = 0;
   // Removes the oldest queued key; false when none is queued.
   virtual bool next_key(KeyEvent& key) = 0;
-  // True when a key is queued, without removing it.
   virtual bool key_waiting() const = 0;
-  virtual uint8_t shift_state() const = 0;
 
   // Whether a mouse is present (the terminal reports it and it is enabled).
   virtual bool mouse_present() const = 0;
-  virtual MouseState mouse() const = 0;
+  // Removes the oldest queued mouse event; false when none is queued.
+  virtual bool next_mouse(MouseEvent& event) = 0;
 
   virtual void beep() = 0;
 
-  // Give the terminal back (before a child program runs, on exit) and take
-  // it again afterwards.
+  // Give the terminal back (before a child program runs) and take it again
+  // afterwards, redrawing the last frame.
   virtual void suspend() = 0;
   virtual void resume() = 0;
 };

@@ -1,0 +1,32 @@
+#pragma once
+// The console on the user's real terminal (standard input and output).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "machine/host/console.h"
+
+namespace host {
+
+class TerminalConsole : public Console {
+ public:
+  // Bytes sent to the terminal since it was opened, so that output cost can
+  // be measured.
+  virtual uint64_t bytes_written() const = 0;
+};
+
+struct OpenResult {
+  std::unique_ptr<TerminalConsole> console;  // none when refused
+  std::string error;                         // why, for standard error
+};
+
+// Takes over the terminal: raw mode, alternate screen, keypad transmit,
+// bracketed paste and (unless QW_NOMOUSE=1) mouse reports. Everything is
+// undone when the console is destroyed and on every way out of the process
+// (exit, std::terminate, fatal signals, SIGTERM, SIGHUP). Refuses when
+// standard input or output is not a terminal, or TERM is unset or "dumb".
+// QW_ESCDELAY (milliseconds, default 30) is how long a lone ESC waits to
+// become the Escape key.
+OpenResult open_terminal_console();
+
+}  // namespace host

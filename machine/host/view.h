@@ -1,0 +1,23 @@
+#pragma once
+// Fits an emulated screen onto a terminal of another size. A larger
+// terminal shows it at the top left; a smaller one shows a window onto it
+// that follows the cursor, always keeps the last row (the message line) in
+// sight, and carries a short notice of the size needed.
+#include <vector>
+
+#include "machine/host/console.h"
+
+namespace host {
+
+class View {
+ public:
+  // The frame as a terminal of term_rows x term_cols should show it.
+  Frame fit(const Frame& frame, int term_rows, int term_cols);
+
+ private:
+  std::vector<Cell> cells_;
+  int top_ = 0;   // first emulated row shown
+  int left_ = 0;  // first emulated column shown
+};
+
+}  // namespace host

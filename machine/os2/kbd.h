@@ -1,0 +1,13 @@
+#pragma once
+// KBDCALLS: keys as (character, scan code) pairs from the console; the
+// status record keeps the echo and input-mode bits a program sets.
+#include "machine/os2/os2_types.h"
+
+namespace os2 {
+
+USHORT KbdCharIn(KBDKEYINFO* key, USHORT wait, HKBD hkbd);
+USHORT KbdPeek(KBDKEYINFO* key, HKBD hkbd);
+USHORT KbdGetStatus(KBDINFO* info, HKBD hkbd);
+USHORT KbdSetStatus(KBDINFO* info, HKBD hkbd);
+
+}  // namespace os2

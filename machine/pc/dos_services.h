@@ -1,0 +1,26 @@
+#pragma once
+// The int 21h DOS services the program uses: break checking, direct console
+// output, interrupt vectors and the input status of handle 0.
+#include <cstdint>
+
+#include "machine/host/console.h"
+#include "machine/pc/machine.h"
+
+namespace pc {
+
+class DosServices {
+ public:
+  DosServices(Machine& machine) : machine_(machine) {}
+
+  void int21(Registers& r);
+  bool break_checking() const { return break_checking_; }
+
+ private:
+  void ioctl(Registers& r);
+  static void fail(Registers& r, uint16_t error);
+
+  Machine& machine_;
+  bool break_checking_ = true;
+};
+
+}  // namespace pc

@@ -1,0 +1,73 @@
+#pragma once
+// The emulated PC that `qw` runs on: a 1 MiB memory image, a VGA adapter in
+// text mode, the BIOS video, equipment and keyboard services, the mouse
+// driver and the DOS services the program uses, all shown on and fed by a
+// host console. Services are called with a register record, one call per
+// interrupt number, as a real-mode program calls them.
+//
+// The console shows what video memory holds no later than the program's
+// next keyboard poll (int 16h read or status, int 21h AX=4406h).
+#include <cstdint>
+#include <memory>
+
+#include "machine/host/console.h"
+#include "machine/pc/memory.h"
+#include "machine/pc/registers.h"
+
+namespace pc {
+
+struct Options {
+  bool mono = false;  // a monochrome adapter (equipment list, mode 7)
+};
+
+// QW_MONO=1 chooses the monochrome adapter.
+Options options_from_environment();
+
+class Video;
+class KeyboardBios;
+class MouseDriver;
+class DosServices;
+
+class Machine {
+ public:
+  Machine(host::Console& console, Options options);
+  ~Machine();
+
+  // One software interrupt; services not emulated leave the registers as
+  // they were.
+  void int86(uint8_t number, Registers& r);
+  uint8_t inp(uint16_t port);
+  void outp(uint16_t port, uint8_t value);
+
+  Memory& memory() { return memory_; }
+  host::Console& console() { return console_; }
+  Video& video() { return *video_; }
+  KeyboardBios& keyboard() { return *keyboard_; }
+  MouseDriver& mouse() { return *mouse_; }
+
+  // Shows video memory on the console if it changed since last shown.
+  void present();
+
+ private:
+  host::Console& console_;
+  Memory memory_;
+  std::unique_ptr<Video> video_;
+  std::unique_ptr<KeyboardBios> keyboard_;
+  std::unique_ptr<MouseDriver> mouse_;
+  std::unique_ptr<DosServices> dos_;
+};
+
+// The one machine a program runs on. attach() builds a fresh machine on the
+// console (dropping any earlier one), so each test starts clean.
+Machine& attach(host::Console& console, Options options = {});
+void detach();
+Machine& machine();
+
+// The program's view of the machine, as a DOS compiler's library gives it.
+void int86(uint8_t number, Registers& r);
+uint8_t inp(uint16_t port);
+void outp(uint16_t port, uint8_t value);
+uint8_t* far_pointer(FarPtr p);
+uint8_t* far_pointer(uint16_t seg, uint16_t off);
+
+}  // namespace pc

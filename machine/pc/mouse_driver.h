@@ -1,0 +1,45 @@
+#pragma once
+// The int 33h mouse driver: present only when the console has a mouse;
+// positions in pixels, 8 per cell; one console mouse event is taken per
+// position read, so the program sees every press and release.
+#include <cstdint>
+
+#include "machine/host/console.h"
+#include "machine/pc/machine.h"
+#include "machine/pc/video.h"
+
+namespace pc {
+
+inline constexpr int MOUSE_BUTTON_COUNT = 3;
+
+class MouseDriver {
+ public:
+  MouseDriver(Memory& memory, host::Console& console, KeyboardBios& keyboard,
+              Video& video);
+
+  void int33(Registers& r);
+  bool installed() const { return console_.mouse_present(); }
+  bool cursor_shown() const { return show_count_ > 0; }
+  // The text cursor as the console should draw it (row -1 when hidden).
+  Video::Overlay overlay() const;
+
+ private:
+  void reset();
+  void take_event();
+  void clip();
+
+  Memory& memory_;
+  host::Console& console_;
+  KeyboardBios& keyboard_;
+  Video& video_;
+  int x_ = 0;  // pixels
+  int y_ = 0;
+  uint8_t buttons_ = 0;
+  int show_count_ = -1;  // visible when > 0, as the driver counts
+  int min_x_ = 0, max_x_ = 639;
+  int min_y_ = 0, max_y_ = 199;
+  uint16_t screen_mask_ = 0x77FF;
+  uint16_t cursor_mask_ = 0x7700;
+};
+
+}  // namespace pc
