@@ -1,0 +1,196 @@
+#include "machine/runtime/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "machine/runtime/host_paths.h"
+
+namespace runtime {
+
+namespace {
+
+constexpr size_t WRITE_BUFFER_SIZE = 1 << 18;
+
+bool write_all(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t done = write(fd, p, n);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += done;
+    n -= size_t(done);
+  }
+  return true;
+}
+
+}  // namespace
+
+struct File {
+  int fd = -1;
+  bool error = false;
+  std::unique_ptr<char[]> out;  // write buffer; none for reading
+  size_t out_used = 0;
+
+  bool flush() {
+    if (out_used > 0 && !error && !write_all(fd, out.get(), out_used)) error = true;
+    out_used = 0;
+    return !error;
+  }
+};
+
+void FileCloser::operator()(File* f) const {
+  if (f->fd >= 0) close(f->fd);
+  delete f;
+}
+
+namespace {
+
+FileHandle wrap(int fd, bool writing) {
+  if (fd < 0) return nullptr;
+  FileHandle f(new (std::nothrow) File);
+  if (!f) {
+    close(fd);
+    return nullptr;
+  }
+  f->fd = fd;
+  if (writing) {
+    f->out.reset(new (std::nothrow) char[WRITE_BUFFER_SIZE]);
+    if (!f->out) return nullptr;
+  }
+  return f;
+}
+
+}  // namespace
+
+FileHandle open_file(const char* name, const char* mode) {
+  std::string path;
+  if (!host_path(name, path)) return nullptr;
+  int flags;
+  switch (mode[0]) {
+    case 'r': flags = O_RDONLY; break;
+    case 'w': flags = O_WRONLY | O_CREAT | O_TRUNC; break;
+    case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
+    default: return nullptr;
+  }
+  int fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  return wrap(fd, mode[0] != 'r');
+}
+
+FileHandle create_new_file(const char* name, unsigned permissions, bool& exists) {
+  exists = false;
+  std::string path;
+  if (!host_path(name, path)) return nullptr;
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                permissions & 07777);
+  if (fd < 0) {
+    exists = errno == EEXIST;
+    return nullptr;
+  }
+  // The process umask may have narrowed the bits; the copy must match.
+  fchmod(fd, permissions & 07777);
+  return wrap(fd, true);
+}
+
+long read_bytes(File* f, void* buffer, size_t n) {
+  for (;;) {
+    ssize_t got = read(f->fd, buffer, n);
+    if (got >= 0) return long(got);
+    if (errno != EINTR) {
+      f->error = true;
+      return -1;
+    }
+  }
+}
+
+bool write_bytes(File* f, const void* bytes, size_t n) {
+  if (f->error) return false;
+  const char* p = static_cast<const char*>(bytes);
+  if (f->out_used + n > WRITE_BUFFER_SIZE) {
+    if (!f->flush()) return false;
+    if (n >= WRITE_BUFFER_SIZE) {
+      if (!write_all(f->fd, p, n)) f->error = true;
+      return !f->error;
+    }
+  }
+  memcpy(f->out.get() + f->out_used, p, n);
+  f->out_used += n;
+  return true;
+}
+
+bool has_error(const File* f) { return f->error; }
+
+bool close_file(FileHandle f) {
+  bool ok = !f->out || f->flush();
+  int fd = f->fd;
+  f->fd = -1;
+  if (close(fd) != 0) ok = false;
+  return ok && !f->error;
+}
+
+namespace {
+
+bool host_stat(const char* name, struct stat& st) {
+  std::string path;
+  return host_path(name, path) && stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+bool entry_exists(const char* name) {
+  std::string path;
+  struct stat st;
+  return host_path(name, path) && lstat(path.c_str(), &st) == 0;
+}
+
+bool is_directory(const char* name) {
+  struct stat st;
+  return host_stat(name, st) && S_ISDIR(st.st_mode);
+}
+
+bool file_permissions(const char* name, unsigned& permissions) {
+  struct stat st;
+  if (!host_stat(name, st)) return false;
+  permissions = st.st_mode & 07777;
+  return true;
+}
+
+bool is_writable(const char* name) {
+  std::string path;
+  return host_path(name, path) && access(path.c_str(), W_OK) == 0;
+}
+
+bool delete_file(const char* name) {
+  std::string path;
+  return host_path(name, path) && unlink(path.c_str()) == 0;
+}
+
+bool rename_file(const char* from, const char* to) {
+  std::string from_path, to_path;
+  if (!host_path(from, from_path) || !host_path(to, to_path)) return false;
+  // Replacing a link would leave the file it leads to stale; replace that
+  // file instead.
+  struct stat st;
+  if (lstat(to_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (char* real = realpath(to_path.c_str(), nullptr)) {
+      to_path = real;
+      free(real);
+    }
+  }
+  return rename(from_path.c_str(), to_path.c_str()) == 0;
+}
+
+}  // namespace runtime

@@ -1,0 +1,44 @@
+#pragma once
+// File services over POSIX, named in DOS form (see host_paths.h). Text and
+// binary mode are the same byte stream on this host, as in any POSIX C
+// library: the editor's file layer carries out the DOS line-end rules
+// itself. Writes are buffered; reads go straight to the system, since the
+// reader keeps its own large buffer.
+#include <cstddef>
+#include <memory>
+
+namespace runtime {
+
+struct File;
+struct FileCloser {
+  void operator()(File* f) const;
+};
+using FileHandle = std::unique_ptr<File, FileCloser>;
+
+// Mode "r", "w" (create or truncate) or "a" (append), each optionally with
+// "b". A directory never opens. None on failure.
+FileHandle open_file(const char* name, const char* mode);
+// Creates a new file for writing with the given permission bits; fails when
+// the name exists already (exists is then set) and never follows a link.
+FileHandle create_new_file(const char* name, unsigned permissions, bool& exists);
+
+// Bytes read (0 at the end), or -1 on a read error.
+long read_bytes(File* f, void* buffer, size_t n);
+// Buffered; false once the file's error indicator is set.
+bool write_bytes(File* f, const void* bytes, size_t n);
+bool has_error(const File* f);
+// Flushes and closes; false when anything failed.
+bool close_file(FileHandle f);
+
+// Whether any directory entry has the name (the file may be unreadable).
+bool entry_exists(const char* name);
+bool is_directory(const char* name);
+// The permission bits of an existing file, or false.
+bool file_permissions(const char* name, unsigned& permissions);
+bool is_writable(const char* name);
+bool delete_file(const char* name);
+// Renames `from` to `to`, replacing `to` (under its stored spelling, or the
+// file it links to) in one step when it exists.
+bool rename_file(const char* from, const char* to);
+
+}  // namespace runtime
