@@ -38,4 +38,5 @@ struct Settings {
   int16_t desk_color = 0;       // $deskcolor
   int16_t global_fore = 7;      // colour of new windows and the message line
   int16_t global_back = 0;
+  char sres[6] = "";            // $sres: display mode name (qw) or row count (qw-os2)
 };
