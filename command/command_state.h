@@ -1,9 +1,16 @@
 #pragma once
 // The command subsystem's part of the one editor state object
-// (core/editor.h). The owner of command/ adds its remaining fields here.
+// (core/editor.h): command flags, exit request, prefix and special keys, the
+// keyboard macro, the binding table and the hooks.
 #include <cstdint>
 
 #include "command/key_code.h"
+
+inline constexpr int BINDING_TABLE_SIZE = 300;  // the last used entry is followed by a BIND_NONE end
+inline constexpr int KBD_MACRO_SIZE = 255;
+inline constexpr int COMPLETION_REPLY_SIZE = 256;  // the longest file name and its terminator
+
+enum KbdMacroMode : uint8_t { KBD_STOP = 0, KBD_PLAY = 1, KBD_RECORD = 2 };
 
 struct CommandState {
   uint16_t this_command_flags = 0;  // CF_ bits the running command sets
@@ -13,6 +20,36 @@ struct CommandState {
   bool restricted_mode = false;     // set by -r
   bool macro_error_pending = false;
 
+  // Left by meta-prefix and ctlx-prefix for the next turn of the command loop.
+  KeyCode pending_prefix = 0;
+  int pending_prefix_flag = 1;
+  int16_t pending_prefix_argument = 0;
+
+  // Keys the input code tests directly; bind-to-key moves them.
+  KeyCode universal_argument_key = KF_CONTROL | 'U';
+  KeyCode abort_key = KF_CONTROL | 'G';
+  KeyCode quote_key = KF_CONTROL | 'Q';
+  KeyCode sterm = KF_CONTROL | '[';  // $sterm, the search terminator
+
+  // The key pop_up_list hands back so that it runs as the next command.
+  KeyCode pushed_back_key = 0;
+  bool pushed_back_present = false;
+
+  KeyCode kbd_macro[KBD_MACRO_SIZE] = {};
+  int kbd_macro_next = 0;  // next key to play
+  int kbd_macro_end = 0;   // keys recorded
+  int16_t kbd_macro_repeat = 0;
+  KbdMacroMode kbd_macro_mode = KBD_STOP;
+
+  // The reply of read_reply_with_completion, reused by every call.
+  char completion_reply[COMPLETION_REPLY_SIZE] = "";
+
+  KeyBinding binding_table[BINDING_TABLE_SIZE];
+
   // The six hooks.
   KeyBinding bufhook, cmdhook, exbhook, readhook, wraphook, writehook;
+
+  // Starts with the default bindings, $wraphook on wrap-word and the other
+  // hooks on nop.
+  CommandState();
 };

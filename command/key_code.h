@@ -21,8 +21,8 @@ enum BindingKind : uint8_t { BIND_NONE, BIND_COMMAND, BIND_MACRO };
 
 // What a key (or a hook) runs: a command or a macro buffer.
 struct KeyBinding {
-  KeyCode key = 0;
+  KeyCode code = 0;
   BindingKind kind = BIND_NONE;
   CommandFunction command = nullptr;
-  Buffer* macro = nullptr;
+  Buffer* macro_buffer = nullptr;
 };

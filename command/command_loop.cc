@@ -1,0 +1,136 @@
+#include "command/command_loop.h"
+
+#include "command/bindings.h"
+#include "command/loop_commands.h"
+#include "command/prompt.h"
+#include "command/self_insert.h"
+#include "core/editor.h"
+#include "display/message_line.h"
+#include "display/update.h"
+
+namespace {
+
+// All numeric-argument arithmetic is 16-bit signed and wraps.
+int16_t wrap16(int value) { return int16_t(uint16_t(value)); }
+
+bool is_digit(KeyCode key) { return key >= '0' && key <= '9'; }
+
+void show_argument(int n) { ml_write("Arg: %d", n); }
+
+// M-digit and M-- start an argument unless that key is bound; the keys after
+// it are read without the META prefix.
+void read_meta_argument(KeyCode& c, int& f, int16_t& n) {
+  f = TRUE;
+  n = 0;
+  int sign = 1;
+  c = KeyCode(c & ~KF_META);
+  while (is_digit(c) || c == '-') {
+    if (c == '-') {
+      if (sign == -1 || n != 0) break;
+      sign = -1;
+    } else {
+      n = wrap16(n * 10 + (c - '0'));
+    }
+    if (n == 0 && sign == -1)
+      ml_write("Arg:");
+    else
+      show_argument(wrap16(n * sign));
+    c = read_key();
+  }
+  n = wrap16(n * sign);
+}
+
+enum class Sign { NONE, POSITIVE, NEGATIVE };
+
+int16_t shown_value(int16_t n, Sign sign) {
+  if (sign != Sign::NEGATIVE) return n;
+  return n == 0 ? int16_t(-1) : wrap16(-n);
+}
+
+// ^U: 4, times 4 per further ^U (back to 1 when the sign would change),
+// digits replacing it, "-" before them negating it.
+void read_universal_argument(KeyCode& c, int& f, int16_t& n) {
+  f = TRUE;
+  n = 4;
+  Sign sign = Sign::NONE;
+  show_argument(n);
+  for (;;) {
+    c = read_key();
+    if (c == ed->universal_argument_key) {
+      int16_t times4 = wrap16(n * 4);
+      n = (times4 > 0) == (n > 0) ? times4 : int16_t(1);
+    } else if (c == '-') {
+      if (sign != Sign::NONE) break;
+      sign = Sign::NEGATIVE;
+      n = 0;
+    } else if (is_digit(c)) {
+      if (sign == Sign::NONE) {
+        sign = Sign::POSITIVE;
+        n = 0;
+      }
+      n = wrap16(n * 10 + (c - '0'));
+    } else {
+      break;
+    }
+    show_argument(shown_value(n, sign));
+  }
+  n = shown_value(n, sign);
+}
+
+void wait_after_macro_error() {
+  ml_force("\n--- Press any key to Continue ---");
+  next_raw_key();
+  ed->screen_garbage = true;
+  update(false);
+  ml_erase_forced();
+  ed->macro_error_pending = false;
+}
+
+}  // namespace
+
+int run_command_key(KeyCode c, int f, int16_t n) {
+  if (const KeyBinding* binding = find_binding(c)) {
+    if (binding->kind == BIND_COMMAND &&
+        (binding->command == meta_prefix || binding->command == ctlx_prefix))
+      return run_binding(*binding, f, n);
+    ed->this_command_flags = 0;
+    int status = run_binding(*binding, f, n);
+    ed->last_command_flags = ed->this_command_flags;
+    return status;
+  }
+  return self_insert(c, n);
+}
+
+int command_loop() {
+  ed->last_command_flags = 0;
+  for (;;) {
+    if (ed->macro_error_pending) wait_after_macro_error();
+    if (ed->exit_requested) return ed->exit_status;
+    uint16_t kept_flags = ed->last_command_flags;
+    run_binding(ed->cmdhook, FALSE, 1);
+    ed->last_command_flags = kept_flags;
+    update(false);
+    ed->discmd = true;
+    ed->disinp = true;
+
+    KeyCode c = read_key();
+    if (ed->message_present) {
+      ml_erase();
+      update(false);
+    }
+    int f = FALSE;
+    int16_t n = 1;
+    if (ed->pending_prefix) {
+      if ((c & 0xFF) >= 'a' && (c & 0xFF) <= 'z') c = KeyCode(c - 32);
+      c = KeyCode(c | ed->pending_prefix);
+      f = ed->pending_prefix_flag;
+      n = ed->pending_prefix_argument;
+      ed->pending_prefix = 0;
+    }
+    KeyCode unprefixed = KeyCode(c & ~KF_META);
+    if ((c & KF_META) && (is_digit(unprefixed) || unprefixed == '-') && !find_binding(c))
+      read_meta_argument(c, f, n);
+    if (c == ed->universal_argument_key) read_universal_argument(c, f, n);
+    run_command_key(c, f, n);
+  }
+}

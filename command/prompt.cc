@@ -1,0 +1,119 @@
+#include "command/prompt.h"
+
+#include <initializer_list>
+
+#include "command/loop_commands.h"
+#include "core/editor.h"
+#include "display/message_line.h"
+
+namespace {
+
+constexpr int CTRL_H = 8, CTRL_K = 11, CR = 13, CTRL_U = 21, DEL = 127;
+
+// Columns a reply character takes in the echo: ^X for control characters,
+// <NL> for the carriage return.
+int echo_width(int c) {
+  if (c == CR) return 4;
+  return c < 32 || c == DEL ? 2 : 1;
+}
+
+void echo_column(int c) {
+  if (ed->disinp)
+    ml_out(c);
+  else
+    ++ed->term_col;
+}
+
+void echo_reply_char(int c) {
+  if (c == CR) {
+    for (char shown : {'<', 'N', 'L', '>'}) echo_column(shown);
+  } else if (echo_width(c) == 2) {
+    echo_column('^');
+    echo_column(c ^ 64);
+  } else {
+    echo_column(c);
+  }
+}
+
+void erase_columns(int count) {
+  while (count-- > 0) {
+    ml_out('\b');
+    ml_out(' ');
+    ml_out('\b');
+  }
+}
+
+}  // namespace
+
+int ask_yes_no(const char* question) {
+  ml_write("%s [y/n]? ", question);
+  KeyCode key = read_command_key();
+  if (key == ed->abort_key) return ABORT;
+  if (key & (KF_CONTROL | KF_META | KF_CTLX | KF_SPECIAL | KF_MOUSE | KF_ALT)) return FALSE;
+  return key == 'y' || key == 'Y' ? TRUE : FALSE;
+}
+
+int read_reply(const char* prompt, char* buffer, int size, KeyCode terminator) {
+  if (ed->discmd)
+    ml_write("%s", prompt);
+  else
+    ml_erase();
+  int length = 0;
+  bool quoting = false;
+  for (;;) {
+    KeyCode key = read_key();
+    if (key == terminator && !quoting) break;
+    int c = key_to_char(key);
+    if (!quoting) {
+      if (c == key_to_char(ed->abort_key)) {
+        abort_command(FALSE, 0);
+        ed->term.flush();
+        return ABORT;
+      }
+      if (c == DEL || c == CTRL_H) {
+        if (length > 0) erase_columns(echo_width(uint8_t(buffer[--length])));
+        ed->term.flush();
+        continue;
+      }
+      if (c == CTRL_K) {
+        buffer[0] = '\0';
+        ml_erase();
+        ed->term.flush();
+        return TRUE;
+      }
+      if (c == CTRL_U) {
+        while (length > 0) erase_columns(echo_width(uint8_t(buffer[--length])));
+        continue;
+      }
+      if (c == key_to_char(ed->quote_key)) {
+        quoting = true;
+        continue;
+      }
+    }
+    quoting = false;
+    if (length >= size - 1) continue;
+    buffer[length++] = char(c & 0xFF);
+    echo_reply_char(c & 0xFF);
+    ed->term.flush();
+  }
+  buffer[length] = '\0';
+  ml_erase();
+  ed->term.flush();
+  return length > 0 ? TRUE : FALSE;
+}
+
+int read_plain_reply(const char* prompt, char* buffer, int size) {
+  return read_reply(prompt, buffer, size, KF_CONTROL | 'M');
+}
+
+int read_reply_until(const char* prompt, char* buffer, int size, KeyCode terminator) {
+  return read_reply(prompt, buffer, size, terminator);
+}
+
+void echo_if_discmd(const char* s) {
+  if (ed->discmd) ml_puts(s);
+}
+
+void echo_if_disinp(const char* s) {
+  if (ed->disinp) ml_puts(s);
+}

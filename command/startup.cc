@@ -1,0 +1,20 @@
+#include "command/startup.h"
+
+#include "command/command_line.h"
+#include "command/command_loop.h"
+#include "core/editor.h"
+#include "core/text_model_init.h"
+#include "display/virtual_screen.h"
+
+int editor_main(int argc, char** argv) {
+  ed->exit_requested = false;
+  vt_init();
+  if (ed->exit_requested || text_model_init() != TRUE) {
+    vt_tidy();
+    return 1;
+  }
+  process_command_line(argc, argv);
+  int status = command_loop();
+  vt_tidy();
+  return status;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The editor's start-up, command line and shutdown: what a program's entry
+// runs once its Terminal is in place.
+
+// Opens the display, builds the first buffer and screen, takes the command
+// line (argv[0] is the program's name), runs the command loop and closes
+// the display again. The exit status for the system.
+int editor_main(int argc, char** argv);
