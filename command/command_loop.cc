@@ -7,6 +7,7 @@
 #include "core/editor.h"
 #include "display/message_line.h"
 #include "display/update.h"
+#include "edit/char_class.h"
 
 namespace {
 
@@ -121,8 +122,7 @@ int command_loop() {
     int f = FALSE;
     int16_t n = 1;
     if (ed->pending_prefix) {
-      if ((c & 0xFF) >= 'a' && (c & 0xFF) <= 'z') c = KeyCode(c - 32);
-      c = KeyCode(c | ed->pending_prefix);
+      c = KeyCode((c & 0xFF00) | to_upper(c & 0xFF) | ed->pending_prefix);
       f = ed->pending_prefix_flag;
       n = ed->pending_prefix_argument;
       ed->pending_prefix = 0;

@@ -3,6 +3,7 @@
 #include "command/prompt.h"
 #include "core/editor.h"
 #include "display/update.h"
+#include "edit/char_class.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ void record_macro_key(KeyCode key) {
   }
 }
 
-KeyCode fold_upper(KeyCode key) {
-  int c = key & 0xFF;
-  if (c >= 'a' && c <= 'z') key = KeyCode(key - 32);
-  return key;
-}
+KeyCode fold_upper(KeyCode key) { return KeyCode((key & 0xFF00) | to_upper(key & 0xFF)); }
 
 bool is_bound_to(KeyCode key, CommandFunction command) {
   const KeyBinding* binding = find_binding(key);

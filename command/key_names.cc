@@ -2,7 +2,9 @@
 
 #include <cstring>
 
-KeyCode key_name_to_code(const char* name) { return parse_key_name(name, fold_ascii_upper); }
+#include "edit/char_class.h"
+
+KeyCode key_name_to_code(const char* name) { return parse_key_name(name, to_upper); }
 
 namespace {
 
