@@ -8,12 +8,13 @@
 #include "core/text_model.h"
 #include "display/display_state.h"
 #include "display/terminal.h"
+#include "edit/char_class.h"
 #include "edit/edit_state.h"
 #include "file/file_state.h"
 #include "search/search_state.h"
 
 struct Editor : TextModel, Settings, DisplayState, CommandState, EditState,
-                SearchState, FileState {
+                CharClasses, SearchState, FileState {
   Terminal term{};
 };
 

@@ -14,3 +14,4 @@ enum KillDirection { KILL_APPEND, KILL_PREPEND };
 
 void kill_clear();
 int kill_insert(KillDirection direction, int c);
+

@@ -5,10 +5,16 @@
 
 #include "core/buffer.h"
 #include "core/kill_buffer.h"
+#include "core/memory.h"
 #include "core/screen.h"
 #include "core/window.h"
 
+inline constexpr int LINE_TEXT_SIZE = 128;
+
 struct TextModel {
+  // Declared first so that it is destroyed last, after every record in it.
+  ModelMemory memory;
+
   Buffer* buffer_list = nullptr;     // all buffers, in name order at creation
   Buffer* current_buffer = nullptr;  // the current window's buffer
   Buffer* list_buffer = nullptr;     // "[List]"
@@ -26,6 +32,8 @@ struct TextModel {
   KillChunk* kill_tail = nullptr;    // last chunk or none
   int16_t kill_used = KILL_CHUNK_SIZE;  // bytes used in kill_tail; full when empty
   int16_t kill_skip = 0;             // free bytes at the front of kill_head
+
+  char line_text[LINE_TEXT_SIZE] = "";  // result of current_line_text
 
   TextModel() = default;
   TextModel(const TextModel&) = delete;

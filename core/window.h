@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/buffer.h"
+#include "core/line.h"
 
 // Window update flags, raised by editing code and consumed by the display.
 inline constexpr uint8_t WF_FORCE = 0x01;
@@ -33,3 +34,16 @@ int window_popup(Buffer* bp);
 int window_dot_row();
 int window_number();
 int window_total();
+
+// Makes wp the current window (and its buffer current) and marks every mode
+// line of the current screen, which shows which window is current.
+void make_window_current(Window* wp);
+// The window stops showing its buffer: the buffer's window count falls and,
+// when no window is left on it, keeps the window's dot, marks and column.
+void window_leave_buffer(Window* wp);
+// Releases a window record (after window_leave_buffer).
+void window_release(Window* wp);
+// Steps a line forward n times, stopping at the header, or back n times,
+// stopping before it (on the first line).
+Line* lines_forward(Line* lp, Line* header, int n);
+Line* lines_back(Line* lp, Line* header, int n);

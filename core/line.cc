@@ -1,0 +1,62 @@
+#include "core/line.h"
+
+#include <cstring>
+
+#include "core/editor.h"
+#include "core/position_fixup.h"
+#include "display/message_line.h"
+
+Line* line_alloc(int n) {
+  void* p = n >= 0 && n <= MAX_LINE_LENGTH ? model_alloc(line_bytes(n)) : nullptr;
+  if (!p) {
+    ml_write("%%Out of memory");
+    return nullptr;
+  }
+  Line* lp = static_cast<Line*>(p);
+  lp->next = lp->prev = nullptr;
+  lp->size = lp->used = int16_t(n);
+  return lp;
+}
+
+void line_release(Line* lp) { model_release(lp, line_bytes(lp->size)); }
+
+void line_free(Line* lp) {
+  fixup_free(lp);
+  lp->prev->next = lp->next;
+  lp->next->prev = lp->prev;
+  line_release(lp);
+}
+
+void line_changed(int window_flags) {
+  Buffer* bp = ed->current_buffer;
+  if (bp->window_count != 1) window_flags = WF_HARD;
+  if (!(bp->flags & BF_CHANGED)) {
+    bp->flags |= BF_CHANGED;
+    window_flags |= WF_MODE;
+  }
+  for_each_window([&](Window* wp) {
+    if (wp->buffer == bp) wp->flags |= uint8_t(window_flags);
+  });
+}
+
+int buffer_append_bytes(Buffer* bp, const char* bytes, int n) {
+  Line* lp = line_alloc(n);
+  if (!lp) return FALSE;
+  if (n > 0) std::memcpy(lp->text(), bytes, size_t(n));
+  Line* header = bp->header;
+  lp->next = header;
+  lp->prev = header->prev;
+  header->prev->next = lp;
+  header->prev = lp;
+  if (bp->dot_line == header) bp->dot_line = lp;
+  return TRUE;
+}
+
+int buffer_append_line(Buffer* bp, const char* s) {
+  size_t n = std::strlen(s);
+  if (n > size_t(MAX_LINE_LENGTH)) {
+    ml_write("%%Out of memory");
+    return FALSE;
+  }
+  return buffer_append_bytes(bp, s, int(n));
+}

@@ -1,0 +1,134 @@
+#include <algorithm>
+#include <cstring>
+
+#include "command/command_loop.h"
+#include "core/editor.h"
+#include "core/line.h"
+#include "core/position_fixup.h"
+#include "display/message_line.h"
+#include "edit/motion_commands.h"
+
+namespace {
+
+// Room for a line that must grow to hold `needed` bytes: rounded down to a
+// multiple of 16 after adding 15, but never past what 16 bits can count.
+int grown_room(int needed) { return std::min((needed + 15) & ~15, MAX_LINE_LENGTH); }
+
+bool in_view_mode() { return ed->current_buffer->modes & MD_VIEW; }
+
+void link_before(Line* lp, Line* at) {
+  lp->next = at;
+  lp->prev = at->prev;
+  at->prev->next = lp;
+  at->prev = lp;
+}
+
+// Puts `to` in the ring where `from` stood.
+void link_in_place_of(Line* to, Line* from) {
+  to->next = from->next;
+  to->prev = from->prev;
+  from->prev->next = to;
+  from->next->prev = to;
+}
+
+int out_of_memory() {
+  ml_write("%%Out of memory");
+  return FALSE;
+}
+
+int insert_at_end(int n, int c) {
+  Window* wp = ed->current_window;
+  if (wp->dot_offset != 0) {
+    ml_write("bug: linsert");
+    return FALSE;
+  }
+  Line* lp = line_alloc(grown_room(n));
+  if (!lp) return FALSE;
+  line_changed(WF_EDIT);
+  lp->used = int16_t(n);
+  std::memset(lp->text(), c, size_t(n));
+  link_before(lp, ed->current_buffer->header);
+  wp->dot_line = lp;
+  wp->dot_offset = int16_t(n);
+  return TRUE;
+}
+
+}  // namespace
+
+int line_insert(int n, int c) {
+  if (in_view_mode()) return refuse_in_view_mode();
+  if (n == 0) return TRUE;
+  if (n < 0) return FALSE;
+  Window* wp = ed->current_window;
+  Line* lp = wp->dot_line;
+  if (n > MAX_LINE_LENGTH - lp->used) return out_of_memory();
+  if (lp == ed->current_buffer->header) return insert_at_end(n, c);
+  int p = wp->dot_offset;
+  Line* target = lp;
+  if (lp->used + n > lp->size) {
+    target = line_alloc(grown_room(lp->used + n));
+    if (!target) return FALSE;
+    std::memcpy(target->text(), lp->text(), size_t(p));
+    std::memcpy(target->text() + p + n, lp->text() + p, size_t(lp->used - p));
+    target->used = int16_t(lp->used + n);
+    link_in_place_of(target, lp);
+  } else {
+    std::memmove(lp->text() + p + n, lp->text() + p, size_t(lp->used - p));
+    lp->used = int16_t(lp->used + n);
+  }
+  line_changed(WF_EDIT);
+  std::memset(target->text() + p, c, size_t(n));
+  fixup_insert(lp, target, p, n);
+  if (target != lp) line_release(lp);
+  return TRUE;
+}
+
+int line_newline() {
+  if (in_view_mode()) return refuse_in_view_mode();
+  Line* lp = ed->current_window->dot_line;
+  int p = ed->current_window->dot_offset;
+  Line* front = line_alloc(p);
+  if (!front) return FALSE;
+  line_changed(WF_HARD);
+  std::memcpy(front->text(), lp->text(), size_t(p));
+  std::memmove(lp->text(), lp->text() + p, size_t(lp->used - p));
+  lp->used = int16_t(lp->used - p);
+  link_before(front, lp);
+  fixup_split(lp, front, p);
+  return TRUE;
+}
+
+int line_join() {
+  if (in_view_mode()) return refuse_in_view_mode();
+  Line* first = ed->current_window->dot_line;
+  Line* header = ed->current_buffer->header;
+  if (first == header) return FALSE;
+  Line* second = first->next;
+  if (second == header) {
+    if (first->used == 0) line_free(first);
+    return TRUE;
+  }
+  int u1 = first->used, u2 = second->used;
+  if (u2 > MAX_LINE_LENGTH - u1) return out_of_memory();
+  if (u2 <= first->size - u1) {
+    std::memcpy(first->text() + u1, second->text(), size_t(u2));
+    fixup_join(first, second, first, u1);
+    first->used = int16_t(u1 + u2);
+    first->next = second->next;
+    second->next->prev = first;
+    line_release(second);
+    return TRUE;
+  }
+  Line* joined = line_alloc(u1 + u2);
+  if (!joined) return FALSE;
+  std::memcpy(joined->text(), first->text(), size_t(u1));
+  std::memcpy(joined->text() + u1, second->text(), size_t(u2));
+  joined->prev = first->prev;
+  joined->next = second->next;
+  first->prev->next = joined;
+  second->next->prev = joined;
+  fixup_join(first, second, joined, u1);
+  line_release(first);
+  line_release(second);
+  return TRUE;
+}
