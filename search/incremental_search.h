@@ -1,0 +1,6 @@
+#pragma once
+// Searching while the pattern is typed.
+#include <cstdint>
+
+int incremental_search(int f, int16_t n);
+int reverse_incremental_search(int f, int16_t n);

@@ -1,0 +1,12 @@
+#pragma once
+// The text of the last match ($match) and of its groups, kept for the
+// macro language and for replacements.
+
+// Copies match_length characters from match_start into match_text, then
+// each group's stretch into its group text (a line end becomes 13). TRUE,
+// or ABORT after "%Out of memory".
+int save_match();
+
+// The saved texts, "" when there is none.
+const char* saved_match_text();
+const char* saved_group_text(int group);
