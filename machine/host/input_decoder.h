@@ -43,12 +43,13 @@ class InputDecoder {
   Parse parse_x10_mouse(std::string_view in, size_t& used);
   void csi_sequence(char intro, std::string_view params, char final_byte);
   void mouse_report(int code, int col, int row, bool release);
-  void pasted(std::string_view in, size_t& used, bool final);
+  void pasted(std::string_view in, size_t& used);
   void emit(HostKey key);
   void emit_char(uint32_t code_point, uint8_t mods);
   bool match_key_string(std::string_view in, size_t& used, bool& prefix);
 
   std::string partial_;
+  uint8_t extra_mods_ = 0;  // Alt, while decoding a sequence after ESC
   bool in_paste_ = false;
   bool paste_cr_ = false;  // last pasted byte was CR, so LF adds nothing
   uint8_t buttons_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The int 21h DOS services the program uses: break checking, direct console
-// output, interrupt vectors and the input status of handle 0.
+// output, interrupt vectors and the input status of handle 0. Other
+// functions fail with carry set and error 1 (invalid function).
 #include <cstdint>
 
 #include "machine/host/console.h"

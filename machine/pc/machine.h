@@ -33,8 +33,8 @@ class Machine {
   Machine(host::Console& console, Options options);
   ~Machine();
 
-  // One software interrupt; services not emulated leave the registers as
-  // they were.
+  // One software interrupt. Interrupts without a service here return as an
+  // IRET would, leaving the registers as they were.
   void int86(uint8_t number, Registers& r);
   uint8_t inp(uint16_t port);
   void outp(uint16_t port, uint8_t value);

@@ -19,7 +19,7 @@ class MouseDriver {
 
   void int33(Registers& r);
   bool installed() const { return console_.mouse_present(); }
-  bool cursor_shown() const { return show_count_ > 0; }
+  bool cursor_shown() const { return hide_count_ == 0; }
   // The text cursor as the console should draw it (row -1 when hidden).
   Video::Overlay overlay() const;
 
@@ -27,6 +27,7 @@ class MouseDriver {
   void reset();
   void take_event();
   void clip();
+  int pixels_per_column() const;
 
   Memory& memory_;
   host::Console& console_;
@@ -35,7 +36,7 @@ class MouseDriver {
   int x_ = 0;  // pixels
   int y_ = 0;
   uint8_t buttons_ = 0;
-  int show_count_ = -1;  // visible when > 0, as the driver counts
+  int hide_count_ = 1;  // hides not yet undone by shows; visible at 0
   int min_x_ = 0, max_x_ = 639;
   int min_y_ = 0, max_y_ = 199;
   uint16_t screen_mask_ = 0x77FF;

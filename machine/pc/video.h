@@ -19,7 +19,7 @@ inline constexpr uint8_t STATUS_RETRACE = 0x08;     // port 3DAh bit 3
 
 class Video {
  public:
-  Video(Memory& memory, Options options);
+  Video(Memory& memory, host::Console& console, Options options);
 
   void int10(Registers& r);
   uint16_t equipment() const;
@@ -37,16 +37,20 @@ class Video {
   int cursor_row() const;
   int cursor_col() const;
 
-  // Whether the visible picture (cells, cursor) differs from the last frame
-  // given to `show`; `overlay` changes one cell before showing (the mouse's
-  // text cursor), or is ignored when its row is negative.
+  // Presents the visible picture (the active page and the cursor as the CRT
+  // controller shows it) when it differs from the last one presented.
+  // `overlay` changes one cell first (the mouse's text cursor); a negative
+  // row means none.
   struct Overlay {
     int row = -1;
     int col = 0;
     uint16_t screen_mask = 0xFFFF;
     uint16_t cursor_mask = 0;
   };
-  void show(host::Console& console, const Overlay& overlay);
+  void show(const Overlay& overlay);
+  // DOS console output and int 10h AH=0Eh: the bell beeps, CR, LF and
+  // backspace move, anything else is written and the cursor advances.
+  void teletype(uint8_t ch);
 
  private:
   void set_mode(uint8_t mode, bool clear);
@@ -56,12 +60,12 @@ class Video {
   void set_cursor_shape(uint8_t start, uint8_t end);
   void scroll(Registers& r, bool up);
   void write_cells(Registers& r, bool with_attr);
-  void teletype(uint8_t ch);
   void alternate_select(Registers& r);
   uint16_t segment() const;
   uint8_t* cell(int row, int col);
 
   Memory& memory_;
+  host::Console& console_;
   Options options_;
   int mode_ = 3;
   int rows_ = 25;
@@ -73,8 +77,9 @@ class Video {
   uint8_t crtc_index_ = 0;
   uint8_t crtc_[0x19] = {};
   uint8_t status_ = 0;
-  std::vector<host::Cell> frame_;
-  host::Frame last_;
+  std::vector<host::Cell> building_;
+  std::vector<host::Cell> shown_;  // cells of the last frame presented
+  host::Frame last_;               // its cursor and blink setting
   bool shown_once_ = false;
 };
 

@@ -1,0 +1,89 @@
+#include "machine/pc/machine.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "machine/pc/dos_services.h"
+#include "machine/pc/keyboard_bios.h"
+#include "machine/pc/mouse_driver.h"
+#include "machine/pc/video.h"
+
+namespace pc {
+namespace {
+
+// Where the vectors point: an IRET in the BIOS for every interrupt, and a
+// far jump at the mouse driver's entry when one is installed.
+constexpr FarPtr IRET_STUB{0xF000, 0xFF53};
+constexpr FarPtr MOUSE_ENTRY{0xC800, 0x0000};
+constexpr uint8_t IRET = 0xCF;
+constexpr uint8_t JMP_FAR = 0xEA;
+
+std::unique_ptr<Machine> the_machine;
+
+}  // namespace
+
+Options options_from_environment() {
+  const char* mono = std::getenv("QW_MONO");
+  return {mono && std::strcmp(mono, "1") == 0};
+}
+
+Machine::Machine(host::Console& console, Options options)
+    : console_(console),
+      video_(std::make_unique<Video>(memory_, console, options)),
+      keyboard_(std::make_unique<KeyboardBios>(memory_, console)),
+      mouse_(std::make_unique<MouseDriver>(memory_, console, *keyboard_, *video_)),
+      dos_(std::make_unique<DosServices>(*this)) {
+  *memory_.at(IRET_STUB) = IRET;
+  for (int i = 0; i < 256; ++i) memory_.set_vector(uint8_t(i), IRET_STUB);
+  if (mouse_->installed()) {
+    *memory_.at(MOUSE_ENTRY) = JMP_FAR;
+    memory_.set_vector(0x33, MOUSE_ENTRY);
+  }
+}
+
+Machine::~Machine() = default;
+
+void Machine::present() { video_->show(mouse_->overlay()); }
+
+void Machine::int86(uint8_t number, Registers& r) {
+  switch (number) {
+    case 0x10: video_->int10(r); break;
+    case 0x11: r.ax = video_->equipment(); break;
+    case 0x16:
+      present();
+      keyboard_->int16(r);
+      break;
+    case 0x21:
+      if (r.ax == 0x4406) present();
+      dos_->int21(r);
+      break;
+    case 0x33:
+      if (mouse_->installed()) mouse_->int33(r);
+      break;
+    default: break;
+  }
+}
+
+uint8_t Machine::inp(uint16_t port) { return video_->has_port(port) ? video_->inp(port) : 0xFF; }
+
+void Machine::outp(uint16_t port, uint8_t value) {
+  if (video_->has_port(port)) video_->outp(port, value);
+}
+
+Machine& attach(host::Console& console, Options options) {
+  the_machine.reset();
+  the_machine = std::make_unique<Machine>(console, options);
+  return *the_machine;
+}
+
+void detach() { the_machine.reset(); }
+
+Machine& machine() { return *the_machine; }
+
+void int86(uint8_t number, Registers& r) { the_machine->int86(number, r); }
+uint8_t inp(uint16_t port) { return the_machine->inp(port); }
+void outp(uint16_t port, uint8_t value) { the_machine->outp(port, value); }
+uint8_t* far_pointer(FarPtr p) { return the_machine->memory().at(p); }
+uint8_t* far_pointer(uint16_t seg, uint16_t off) { return the_machine->memory().at(seg, off); }
+
+}  // namespace pc

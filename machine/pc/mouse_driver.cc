@@ -1,0 +1,103 @@
+#include "machine/pc/mouse_driver.h"
+
+#include <algorithm>
+
+#include "machine/pc/keyboard_bios.h"
+
+namespace pc {
+namespace {
+
+// How long a position read waits for input when nothing is queued: a
+// program polling the mouse in a loop then sleeps instead of spinning.
+constexpr int IDLE_POLL_MS = 10;
+
+}  // namespace
+
+MouseDriver::MouseDriver(Memory& memory, host::Console& console, KeyboardBios& keyboard,
+                         Video& video)
+    : memory_(memory), console_(console), keyboard_(keyboard), video_(video) {
+  reset();
+}
+
+// In the 40-column modes the driver's virtual screen is still 640 wide.
+int MouseDriver::pixels_per_column() const { return video_.cols() == 40 ? 16 : 8; }
+
+void MouseDriver::reset() {
+  min_x_ = 0;
+  max_x_ = 639;
+  min_y_ = 0;
+  max_y_ = video_.rows() * 8 - 1;
+  x_ = 320;
+  y_ = (max_y_ + 1) / 2;
+  buttons_ = 0;
+  hide_count_ = 1;
+  screen_mask_ = 0x77FF;
+  cursor_mask_ = 0x7700;
+}
+
+void MouseDriver::clip() {
+  x_ = std::clamp(x_, min_x_, max_x_);
+  y_ = std::clamp(y_, min_y_, max_y_);
+}
+
+void MouseDriver::take_event() {
+  host::MouseEvent event;
+  if (!console_.next_mouse(event)) {
+    console_.poll(console_.key_waiting() ? 0 : IDLE_POLL_MS);
+    if (!console_.next_mouse(event)) return;
+  }
+  x_ = event.col * pixels_per_column();
+  y_ = event.row * 8;
+  clip();
+  buttons_ = event.buttons;
+  keyboard_.set_shift_flags(event.shift);
+}
+
+void MouseDriver::int33(Registers& r) {
+  switch (r.ax) {
+    case 0x00:
+      reset();
+      r.ax = 0xFFFF;
+      r.bx = MOUSE_BUTTON_COUNT;
+      break;
+    case 0x01:
+      if (hide_count_ > 0) --hide_count_;
+      break;
+    case 0x02: ++hide_count_; break;
+    case 0x03:
+      take_event();
+      r.bx = buttons_;
+      r.cx = uint16_t(x_);
+      r.dx = uint16_t(y_);
+      break;
+    case 0x04:
+      x_ = int16_t(r.cx);
+      y_ = int16_t(r.dx);
+      clip();
+      break;
+    case 0x07:
+      min_x_ = std::min<int16_t>(int16_t(r.cx), int16_t(r.dx));
+      max_x_ = std::max<int16_t>(int16_t(r.cx), int16_t(r.dx));
+      clip();
+      break;
+    case 0x08:
+      min_y_ = std::min<int16_t>(int16_t(r.cx), int16_t(r.dx));
+      max_y_ = std::max<int16_t>(int16_t(r.cx), int16_t(r.dx));
+      clip();
+      break;
+    case 0x0A:
+      if (r.bx == 0) {  // software text cursor; the hardware one is not offered
+        screen_mask_ = r.cx;
+        cursor_mask_ = r.dx;
+      }
+      break;
+    default: break;
+  }
+}
+
+Video::Overlay MouseDriver::overlay() const {
+  if (!cursor_shown()) return {};
+  return {y_ / 8, x_ / pixels_per_column(), screen_mask_, cursor_mask_};
+}
+
+}  // namespace pc
