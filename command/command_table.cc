@@ -6,6 +6,9 @@
 #include "command/binding_commands.h"
 #include "command/keyboard_macro.h"
 #include "command/loop_commands.h"
+#include "search/hunt_commands.h"
+#include "search/incremental_search.h"
+#include "search/replace_commands.h"
 
 namespace {
 
@@ -20,9 +23,17 @@ constexpr CommandEntry command_table[] = {
     {"end-macro", end_macro},
     {"execute-macro", execute_macro},
     {"exit-quenwick", exit_quenwick},
+    {"hunt-backward", hunt_backward},
+    {"hunt-forward", hunt_forward},
+    {"incremental-search", incremental_search},
     {"macro-to-key", macro_to_key},
     {"meta-prefix", meta_prefix},
     {"nop", nop},
+    {"query-replace-string", query_replace_string},
+    {"replace-string", replace_string},
+    {"reverse-incremental-search", reverse_incremental_search},
+    {"search-forward", search_forward},
+    {"search-reverse", search_reverse},
     {"unbind-key", unbind_key},
     {"universal-argument", universal_argument},
 };

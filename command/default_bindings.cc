@@ -5,6 +5,9 @@
 #include "command/key_names.h"
 #include "command/keyboard_macro.h"
 #include "command/loop_commands.h"
+#include "search/hunt_commands.h"
+#include "search/incremental_search.h"
+#include "search/replace_commands.h"
 
 namespace {
 
@@ -12,6 +15,8 @@ namespace {
 // table order); a row joins in its place once its command exists.
 constexpr DefaultBinding table[] = {
     {key("^G"), abort_command},
+    {key("^R"), search_reverse},
+    {key("^S"), search_forward},
     {key("^U"), universal_argument},
     {key("^X"), ctlx_prefix},
     {key("^["), meta_prefix},
@@ -21,8 +26,14 @@ constexpr DefaultBinding table[] = {
     {key("^X("), begin_macro},
     {key("^X)"), end_macro},
     {key("^XE"), execute_macro},
+    {key("^XR"), reverse_incremental_search},
+    {key("^XS"), incremental_search},
     {key("M-^K"), unbind_key},
+    {key("M-^R"), query_replace_string},
     {key("M-K"), bind_to_key},
+    {key("M-R"), replace_string},
+    {key("A-R"), hunt_backward},
+    {key("A-S"), hunt_forward},
 };
 
 constexpr bool codes_unique() {
