@@ -11,3 +11,10 @@ const char* list_next_file();
 int change_directory(const char* path);
 // The calendar text of the current time, without a final newline.
 const char* current_time_text();
+
+// File names as the platform spells them: the DOS program turns a name to
+// lower case before it looks for the file's buffer and lists names in lower
+// case, so it compares them exactly; the OS/2 program keeps names as typed
+// and as stored, and compares them ignoring case.
+void fold_file_name_case(char* name);
+bool file_names_ignore_case();

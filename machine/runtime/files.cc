@@ -169,8 +169,12 @@ bool file_permissions(const char* name, unsigned& permissions) {
 }
 
 bool is_writable(const char* name) {
+  // The permission bits count even for a user whom access() lets write
+  // anything: they are what marks a file read-only.
   std::string path;
-  return host_path(name, path) && access(path.c_str(), W_OK) == 0;
+  struct stat st;
+  return host_path(name, path) && stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) &&
+         access(path.c_str(), W_OK) == 0;
 }
 
 bool delete_file(const char* name) {

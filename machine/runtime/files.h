@@ -35,6 +35,7 @@ bool entry_exists(const char* name);
 bool is_directory(const char* name);
 // The permission bits of an existing file, or false.
 bool file_permissions(const char* name, unsigned& permissions);
+// Writable by this process and not marked read-only (no write bit at all).
 bool is_writable(const char* name);
 bool delete_file(const char* name);
 // Renames `from` to `to`, replacing `to` (under its stored spelling, or the

@@ -1,0 +1,209 @@
+#include "file/file_io.h"
+
+#include <cstring>
+#include <new>
+
+#include "core/editor.h"
+#include "core/line.h"
+#include "display/message_line.h"
+#include "file/cipher.h"
+
+namespace {
+
+constexpr uint8_t CTRL_Z = 26;
+constexpr uint8_t CR = 13;
+constexpr uint8_t LF = 10;
+
+void reset_reader() {
+  ed->end_of_file_seen = false;
+  ed->chunk_next = ed->chunk_end = 0;
+  ed->chunk_last = false;
+  ed->read_failed = false;
+  ed->line_buffer_used = 0;
+  ed->pending_returns = 0;
+  ed->file_line = nullptr;
+  ed->file_line_length = 0;
+}
+
+// The next chunk of the file; false when there is none. A Ctrl-Z ends the
+// file: the chunk stops before it and no further chunk is read.
+bool next_chunk() {
+  if (ed->chunk_last) return false;
+  long got = runtime::read_bytes(ed->open_file.get(), ed->chunk.get(), FILE_CHUNK_SIZE);
+  if (got <= 0) {
+    ed->chunk_last = true;
+    ed->read_failed = got < 0;
+    return false;
+  }
+  ed->chunk_next = 0;
+  ed->chunk_end = int(got);
+  if (auto* z = static_cast<uint8_t*>(memchr(ed->chunk.get(), CTRL_Z, size_t(got)))) {
+    ed->chunk_end = int(z - ed->chunk.get());
+    ed->chunk_last = true;
+  }
+  return true;
+}
+
+int trailing_returns(const uint8_t* text, int length) {
+  int n = 0;
+  while (n < length && text[length - 1 - n] == CR) ++n;
+  return n;
+}
+
+// Adds a piece of a line that spans chunks. Carriage returns at the piece's
+// end are only counted: they are dropped if the line ends after them.
+bool gather(const uint8_t* piece, int length) {
+  int returns = trailing_returns(piece, length);
+  int body = length - returns;
+  if (body > 0) {
+    if (ed->line_buffer_used + ed->pending_returns + body > MAX_LINE_LENGTH) return false;
+    uint8_t* end = ed->line_buffer.get() + ed->line_buffer_used;
+    memset(end, CR, size_t(ed->pending_returns));
+    memcpy(end + ed->pending_returns, piece, size_t(body));
+    ed->line_buffer_used += ed->pending_returns + body;
+    ed->pending_returns = 0;
+  }
+  ed->pending_returns += returns;
+  return true;
+}
+
+int hand_out(uint8_t* text, int length) {
+  text[length] = 0;
+  if (ed->cipher_on) cipher(text, length);
+  ed->file_line = text;
+  ed->file_line_length = length;
+  return FIO_OK;
+}
+
+int hand_out_gathered() {
+  int length = ed->line_buffer_used;
+  ed->line_buffer_used = 0;
+  ed->pending_returns = 0;
+  return hand_out(ed->line_buffer.get(), length);
+}
+
+bool allocate_reader() {
+  if (!ed->chunk) ed->chunk.reset(new (std::nothrow) uint8_t[FILE_CHUNK_SIZE + 1]);
+  if (!ed->line_buffer) ed->line_buffer.reset(new (std::nothrow) uint8_t[MAX_LINE_LENGTH + 1]);
+  return ed->chunk && ed->line_buffer;
+}
+
+}  // namespace
+
+int file_open_read(const char* name) {
+  ed->open_file = runtime::open_file(name, "r");
+  if (!ed->open_file) return FIO_NOT_FOUND;
+  reset_reader();
+  return FIO_OK;
+}
+
+int file_get_line() {
+  if (ed->end_of_file_seen) return FIO_EOF;
+  if (!allocate_reader()) return FIO_NO_MEMORY;
+  bool gathering = false;
+  while (ed->chunk_next < ed->chunk_end || next_chunk()) {
+    uint8_t* start = ed->chunk.get() + ed->chunk_next;
+    int available = ed->chunk_end - ed->chunk_next;
+    auto* lf = static_cast<uint8_t*>(memchr(start, LF, size_t(available)));
+    if (!lf) {
+      ed->chunk_next = ed->chunk_end;
+      gathering = true;
+      if (!gather(start, available)) return FIO_NO_MEMORY;
+      continue;
+    }
+    int length = int(lf - start);
+    ed->chunk_next += length + 1;
+    if (gathering) {
+      if (!gather(start, length)) return FIO_NO_MEMORY;
+      return hand_out_gathered();
+    }
+    length -= trailing_returns(start, length);
+    if (length > MAX_LINE_LENGTH) return FIO_NO_MEMORY;
+    return hand_out(start, length);
+  }
+  if (ed->read_failed) {
+    ml_write("File read error");
+    return FIO_ERROR;
+  }
+  if (!gathering) return FIO_EOF;
+  ed->end_of_file_seen = true;
+  return hand_out_gathered();
+}
+
+namespace {
+
+int opened_for_writing(runtime::FileHandle file) {
+  ed->open_file = std::move(file);
+  if (!ed->open_file) {
+    ml_write("Cannot open file for writing");
+    return FIO_ERROR;
+  }
+  ed->write_text_mode = ed->lterm[0] == '\0';
+  return FIO_OK;
+}
+
+}  // namespace
+
+int file_open_write(const char* name, const char* mode) {
+  char full_mode[3] = {mode[0], ed->lterm[0] ? 'b' : '\0', '\0'};
+  return opened_for_writing(runtime::open_file(name, full_mode));
+}
+
+int file_open_new(const char* name, unsigned permissions) {
+  bool exists = false;
+  runtime::FileHandle file = runtime::create_new_file(name, permissions, exists);
+  if (!file && exists) return FIO_NOT_FOUND;
+  return opened_for_writing(std::move(file));
+}
+
+int file_put_line(const uint8_t* text, int length) {
+  runtime::File* f = ed->open_file.get();
+  if (ed->cipher_on && length > 0) {
+    if (!ed->cipher_scratch)
+      ed->cipher_scratch.reset(new (std::nothrow) uint8_t[MAX_LINE_LENGTH]);
+    if (!ed->cipher_scratch) {
+      ml_write("Write I/O error");
+      return FIO_ERROR;
+    }
+    memcpy(ed->cipher_scratch.get(), text, size_t(length));
+    cipher(ed->cipher_scratch.get(), length);
+    text = ed->cipher_scratch.get();
+  }
+  if (ed->write_text_mode) {
+    // Text mode: every line feed, also one inside the line, becomes CR LF.
+    const uint8_t* end = text + length;
+    while (auto* lf = static_cast<const uint8_t*>(memchr(text, LF, size_t(end - text)))) {
+      runtime::write_bytes(f, text, size_t(lf - text));
+      runtime::write_bytes(f, "\r\n", 2);
+      text = lf + 1;
+    }
+    runtime::write_bytes(f, text, size_t(end - text));
+    runtime::write_bytes(f, "\r\n", 2);
+  } else {
+    runtime::write_bytes(f, text, size_t(length));
+    runtime::write_bytes(f, ed->lterm, strlen(ed->lterm));
+  }
+  if (runtime::has_error(f)) {
+    ml_write("Write I/O error");
+    return FIO_ERROR;
+  }
+  return FIO_OK;
+}
+
+int file_close() {
+  ed->line_buffer.reset();
+  ed->chunk.reset();
+  ed->cipher_scratch.reset();
+  ed->file_line = nullptr;
+  if (!ed->open_file) return FIO_OK;
+  if (!runtime::close_file(std::move(ed->open_file))) {
+    ml_write("Error closing file");
+    return FIO_ERROR;
+  }
+  return FIO_OK;
+}
+
+int file_exists(const char* name) {
+  runtime::FileHandle file = runtime::open_file(name, "r");
+  return file ? TRUE : FALSE;
+}

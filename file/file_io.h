@@ -1,0 +1,31 @@
+#pragma once
+// The only place the editor reads or writes a file's text: one file at a
+// time, line by line, in the DOS text format. Reading: Ctrl-Z ends the file,
+// a line ends at a line feed, carriage returns at the end of a line are
+// dropped, a last line without a line end counts like any other. Writing:
+// each line feed goes out as CR LF, unless $lterm is set, whose bytes then
+// end each line exactly. In CRYPT mode the text passes through the cipher.
+#include <cstdint>
+
+enum FileStatus {
+  FIO_OK = 0,
+  FIO_NOT_FOUND = 1,
+  FIO_EOF = 2,
+  FIO_ERROR = 3,
+  FIO_NO_MEMORY = 4,
+  FIO_DELETE_FAILED = 6,
+};
+
+int file_open_read(const char* name);
+// Mode "w" or "a"; "Cannot open file for writing" on failure.
+int file_open_write(const char* name, const char* mode);
+// Opens a file that must not exist yet, with the given permission bits (the
+// safe save's temporary). FIO_NOT_FOUND, without a message, when the name
+// is taken; FIO_ERROR with the message of file_open_write otherwise.
+int file_open_new(const char* name, unsigned permissions);
+int file_close();
+int file_put_line(const uint8_t* text, int length);
+// The next line, as ed->file_line and ed->file_line_length.
+int file_get_line();
+// TRUE when the file can be opened for reading.
+int file_exists(const char* name);

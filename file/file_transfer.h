@@ -1,0 +1,15 @@
+#pragma once
+// Helpers the reading and writing commands share.
+#include <cstdint>
+
+struct Buffer;
+
+// Names that do not fit a buffer's file name are refused, never cut: a cut
+// name would read or write another file. Writes "File name too long".
+bool file_name_fits(const char* name);
+// "[Read 12 lines]", "[I/O ERROR, Inserted 1 line]"...; marks the current
+// buffer BF_TRUNCATED when the transfer stopped early.
+void report_line_count(int status, const char* verb, int32_t count);
+// A file that exists but cannot be opened: said so, never taken for a new
+// file. True when that was the case.
+bool report_unreadable(const char* name);
