@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "command/bindings.h"
+#include "command/command_loop.h"
+#include "command/key_names.h"
+#include "tests/support/test_editor.h"
+
+namespace {
+
+// Ends the loop with status 0 without asking: M-0 ^X^C.
+const std::string QUIT = "\x1b" "0\x18\x03";
+
+struct Call {
+  int f = -1;
+  int n = -1;
+  int count = 0;
+  std::string shown;  // the message line when the command ran
+};
+Call recorded;
+
+int record_argument(int f, int16_t n) {
+  recorded = {f, n, recorded.count + 1, ed->last_message};
+  return TRUE;
+}
+
+class CommandLoop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    start_test_editor();
+    recorded = Call{};
+  }
+  // Runs the loop on the keys and then QUIT; the loop's status.
+  int run(const std::string& keys) {
+    test_type(keys + QUIT);
+    int status = command_loop();
+    EXPECT_FALSE(test_screen().starved) << "the loop read past the keys";
+    return status;
+  }
+};
+
+TEST_F(CommandLoop, NumericArguments) {
+  struct Case {
+    std::string keys;
+    int f, n;
+    const char* shown;
+  };
+  const std::string U = "\x15";
+  const Case cases[] = {
+      {"x", FALSE, 1, ""},
+      {U + "x", TRUE, 4, "Arg: 4"},
+      {U + U + "x", TRUE, 16, "Arg: 16"},
+      {U + U + U + U + U + U + U + "x", TRUE, 16384, "Arg: 16384"},
+      {U + U + U + U + U + U + U + U + "x", TRUE, 1, "Arg: 1"},
+      {U + U + U + U + U + U + U + U + U + "x", TRUE, 4, "Arg: 4"},
+      {U + "5x", TRUE, 5, "Arg: 5"},
+      {U + "-x", TRUE, -1, "Arg: -1"},
+      {U + "-5x", TRUE, -5, "Arg: -5"},
+      {U + "5" + U + "x", TRUE, 20, "Arg: 20"},
+      {U + "--", TRUE, -1, "Arg: -1"},
+      {U + "99999x", TRUE, -31073, "Arg: -31073"},
+      {"\x1b" "53x", TRUE, 53, "Arg: 53"},
+      {"\x1b" "-x", TRUE, 0, "Arg:"},
+      {"\x1b" "-7x", TRUE, -7, "Arg: -7"},
+      {U + "\x1bx", TRUE, 4, nullptr},
+      {"\x1b" "5\x18" "x", TRUE, 5, nullptr},
+  };
+  for (const Case& c : cases) {
+    start_test_editor();
+    recorded = Call{};
+    for (const char* name : {"x", "-", "M-X", "^XX"}) set_binding(key_name_to_code(name), record_argument, nullptr);
+    EXPECT_EQ(run(c.keys), 0);
+    EXPECT_EQ(recorded.count, 1) << c.keys;
+    EXPECT_EQ(recorded.f, c.f) << c.keys;
+    EXPECT_EQ(recorded.n, c.n) << c.keys;
+    if (c.shown) EXPECT_EQ(recorded.shown, c.shown) << c.keys;
+  }
+}
+
+TEST_F(CommandLoop, MetaDigitThatIsBoundRunsItsCommand) {
+  set_binding(key("M-5"), record_argument, nullptr);
+  EXPECT_EQ(run("\x1b" "5"), 0);
+  EXPECT_EQ(recorded.count, 1);
+  EXPECT_EQ(recorded.n, 1);
+}
+
+TEST_F(CommandLoop, UnboundKeysInsertThemselves) {
+  EXPECT_EQ(run("ab\x1b" "5x\x15" "0y\x15-z"), 0);
+  EXPECT_EQ(buffer_text(), "abxxxxx");
+}
+
+TEST_F(CommandLoop, UnboundControlKeyBeeps) {
+  remove_binding(key("^A"));
+  test_type("\x01");
+  test_type(QUIT);
+  command_loop();
+  EXPECT_EQ(test_screen().beeps, 1);
+  EXPECT_EQ(buffer_text(), "");
+}
+
+TEST_F(CommandLoop, ExitStatusComesFromTheArgument) {
+  test_type("\x1b" "3\x18\x03");
+  EXPECT_EQ(command_loop(), 3);
+}
+
+TEST_F(CommandLoop, ModifiedBufferAsksBeforeLeaving) {
+  test_type("a\x18\x03n");
+  test_type("\x18\x03y");
+  EXPECT_EQ(command_loop(), 0);
+  EXPECT_STREQ(ed->last_message, "Modified buffers exist. Leave anyway [y/n]? ");
+  EXPECT_EQ(buffer_text(), "a");
+  EXPECT_FALSE(test_screen().starved);
+}
+
+TEST_F(CommandLoop, KeyboardMacroReplaysKeys) {
+  EXPECT_EQ(run("\x18(ab\x18)\x1b" "2\x18" "e"), 0);
+  EXPECT_EQ(buffer_text(), "ababab");
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "command/prompt.h"
+#include "tests/support/test_editor.h"
+
+namespace {
+
+class Prompts : public ::testing::Test {
+ protected:
+  void SetUp() override { start_test_editor(); }
+};
+
+TEST_F(Prompts, YesNoTakesOneKey) {
+  struct Case {
+    const char* keys;
+    int answer;
+  };
+  const Case cases[] = {{"y", TRUE}, {"Y", TRUE}, {"n", FALSE}, {"x", FALSE},
+                        {"\x1bY", FALSE}, {"\x07", ABORT}, {"\x19", FALSE}};
+  for (const Case& c : cases) {
+    test_type(c.keys);
+    EXPECT_EQ(ask_yes_no("Modified buffers exist. Leave anyway"), c.answer) << c.keys;
+    EXPECT_STREQ(ed->last_message, "Modified buffers exist. Leave anyway [y/n]? ");
+    EXPECT_FALSE(test_screen().starved);
+  }
+  EXPECT_EQ(test_screen().beeps, 0);
+}
+
+struct ReplyCase {
+  const char* keys;
+  int size;
+  int status;
+  const char* reply;
+  const char* shown;  // the message line's text when the reply ended
+};
+
+TEST_F(Prompts, LineEditor) {
+  const ReplyCase cases[] = {
+      {"ab\x11\rc\r", 80, TRUE, "ab\rc", "R: ab<NL>c"},
+      {"ab\x11\rc\x7f\x7f\r", 80, TRUE, "ab", "R: ab"},
+      {"a\x01\x08" "b\r", 80, TRUE, "ab", "R: ab"},
+      {"\x01\r", 80, TRUE, "\x01", "R: ^A"},
+      {"\r", 80, FALSE, "", "R: "},
+      {"abc\x0b", 80, TRUE, "", nullptr},
+      {"abc\x15xy\r", 80, TRUE, "xy", "R: xy"},
+      {"abcdef\r", 4, TRUE, "abc", "R: abc"},
+      {"\x11\x07\x11\x0b\x11\x15\r", 80, TRUE, "\x07\x0b\x15", "R: ^G^K^U"},
+  };
+  for (const ReplyCase& c : cases) {
+    char reply[80] = "junk";
+    test_type(c.keys);
+    EXPECT_EQ(read_reply("R: ", reply, c.size, KeyCode(KF_CONTROL | 'M')), c.status) << c.keys;
+    EXPECT_EQ(std::string(reply), c.reply) << c.keys;
+    if (c.shown) EXPECT_EQ(std::string(ed->last_message), c.shown) << c.keys;
+    EXPECT_FALSE(test_screen().starved) << c.keys;
+  }
+}
+
+TEST_F(Prompts, AbortEndsTheReply) {
+  char reply[80];
+  test_type("abc\x07");
+  EXPECT_EQ(read_plain_reply("R: ", reply, sizeof reply), ABORT);
+  EXPECT_STREQ(ed->last_message, "[Aborted]");
+  EXPECT_EQ(test_screen().beeps, 1);
+}
+
+TEST_F(Prompts, CallersTerminatorLetsEnterIntoTheReply) {
+  char reply[80];
+  test_type("a\rb\x1b");
+  EXPECT_EQ(read_reply_until("R: ", reply, sizeof reply, ed->sterm), TRUE);
+  EXPECT_STREQ(reply, "a\rb");
+}
+
+TEST_F(Prompts, EchoCountsColumnsWithoutWritingWhenDisinpIsOff) {
+  char reply[80];
+  ed->disinp = false;
+  test_type("ab\r");
+  EXPECT_EQ(read_plain_reply("R: ", reply, sizeof reply), TRUE);
+  EXPECT_STREQ(reply, "ab");
+  EXPECT_STREQ(ed->last_message, "R: ");
+}
+
+TEST_F(Prompts, CommandNamesCompleteAsFarAsTheyAgree) {
+  test_type("e \x15" "exi ");
+  EXPECT_STREQ(read_reply_with_completion(": ", nullptr, COMPLETE_COMMAND, 128), "exit-quenwick");
+  EXPECT_EQ(test_screen().beeps, 0);
+  test_type("zz \r");
+  EXPECT_STREQ(read_reply_with_completion(": ", nullptr, COMPLETE_COMMAND, 128), "zz");
+  EXPECT_EQ(test_screen().beeps, 1);
+}
+
+// A name that is whole and also the start of another stays open.
+TEST_F(Prompts, BufferNamesComplete) {
+  buffer_find("alpha1", true, 0);
+  buffer_find("alpha12", true, 0);
+  buffer_find("beta", true, 0);
+  test_type("a \r");
+  EXPECT_STREQ(read_reply_with_completion("Use", nullptr, COMPLETE_BUFFER, 32), "alpha1");
+  EXPECT_STREQ(ed->last_message, "Use: alpha1");
+  test_type("b\t");
+  EXPECT_EQ(prompt_buffer_name("Use", nullptr, false), buffer_find("beta", false, 0));
+  test_type("\r");
+  EXPECT_EQ(prompt_buffer_name("Use", "main", false), buffer_find("main", false, 0));
+  EXPECT_STREQ(ed->last_message, "Use[main]: ");
+  test_type("x\x07");
+  EXPECT_EQ(read_reply_with_completion("Use", nullptr, COMPLETE_BUFFER, 32), nullptr);
+  EXPECT_STREQ(ed->last_message, "[Aborted]");
+}
+
+TEST_F(Prompts, CompletionReplyStopsAtItsLimit) {
+  test_type("abcdefgh\r");
+  EXPECT_STREQ(read_reply_with_completion("B", nullptr, COMPLETE_BUFFER, 5), "abcd");
+}
+
+}  // namespace
