@@ -24,8 +24,8 @@ int delete_forward(int32_t n, bool kill) {
     int p = wp->dot_offset;
     int c = int(std::min<int32_t>(lp->used - p, n));
     if (c == 0) {
-      line_changed(WF_HARD);
       if (line_join() != TRUE) return FALSE;
+      line_changed(WF_HARD);
       if (kill && kill_insert(KILL_APPEND, 13) != TRUE) return FALSE;
       n -= 1;
       continue;
@@ -49,9 +49,12 @@ int delete_backward(int32_t n, bool kill) {
     if (p == 0 && lp->prev == header) return FALSE;
     int c = int(std::min<int32_t>(p, -n));
     if (c == 0) {
-      line_changed(WF_HARD);
       backward_character(TRUE, 1);
-      if (line_join() != TRUE) return FALSE;
+      if (line_join() != TRUE) {
+        forward_character(TRUE, 1);
+        return FALSE;
+      }
+      line_changed(WF_HARD);
       if (kill && kill_insert(KILL_PREPEND, 13) != TRUE) return FALSE;
       n += 1;
       continue;
