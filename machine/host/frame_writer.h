@@ -38,6 +38,7 @@ class FrameWriter {
   std::vector<Cell> shown_;  // what the terminal holds, row-major
   int rows_ = 0;
   int cols_ = 0;
+  bool blink_ = true;  // of the frame shown
   bool valid_ = false;
   int row_ = -1;  // terminal cursor; -1 when unknown
   int col_ = -1;

@@ -1,0 +1,107 @@
+#include "machine/host/terminal_restore.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <unistd.h>
+
+namespace host {
+namespace {
+
+// Everything the handlers use is fixed before they can run.
+int restore_fd = -1;
+termios saved_termios;
+char leave_bytes[256];
+size_t leave_length = 0;
+volatile sig_atomic_t active = 0;
+volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t continued = 0;
+bool installed = false;
+std::terminate_handler previous_terminate = nullptr;
+
+constexpr int DYING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                                 SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void give_back() {
+  if (!active) return;
+  active = 0;
+  size_t done = 0;
+  while (done < leave_length) {
+    const ssize_t n = write(restore_fd, leave_bytes + done, leave_length - done);
+    if (n <= 0) break;
+    done += size_t(n);
+  }
+  tcsetattr(restore_fd, TCSANOW, &saved_termios);
+}
+
+void on_dying_signal(int sig) {
+  give_back();
+  // The handler was reset to the default when it ran, and the signal is
+  // not blocked (SA_NODEFER), so this ends the process with it.
+  raise(sig);
+}
+
+void on_stop(int) {
+  const bool was_active = active;
+  give_back();
+  kill(getpid(), SIGSTOP);
+  if (was_active) continued = 1;
+}
+
+void on_continue(int) { continued = 1; }
+void on_resize(int) { resized = 1; }
+
+void on_terminate() {
+  give_back();
+  if (previous_terminate) previous_terminate();
+  std::abort();
+}
+
+void handle(int sig, void (*handler)(int), int flags) {
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  sigemptyset(&action.sa_mask);
+  sigaction(sig, &action, nullptr);
+}
+
+}  // namespace
+
+void install_restore(int fd, const termios& saved, const std::string& leave) {
+  restore_fd = fd;
+  saved_termios = saved;
+  leave_length = std::min(leave.size(), sizeof leave_bytes);
+  std::memcpy(leave_bytes, leave.data(), leave_length);
+  active = 1;
+  if (installed) return;
+  installed = true;
+  std::atexit(give_back);
+  previous_terminate = std::set_terminate(on_terminate);
+  for (int sig : DYING_SIGNALS) handle(sig, on_dying_signal, SA_RESETHAND | SA_NODEFER);
+  handle(SIGTSTP, on_stop, SA_RESTART);
+  handle(SIGCONT, on_continue, SA_RESTART);
+  handle(SIGWINCH, on_resize, 0);
+}
+
+void restore_terminal() { give_back(); }
+
+void retake_terminal(const termios& raw) {
+  tcsetattr(restore_fd, TCSANOW, &raw);
+  active = 1;
+}
+
+bool take_resize_flag() {
+  const bool was = resized;
+  resized = 0;
+  return was;
+}
+
+bool take_continue_flag() {
+  const bool was = continued;
+  continued = 0;
+  return was;
+}
+
+}  // namespace host

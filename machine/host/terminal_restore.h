@@ -1,0 +1,22 @@
+#pragma once
+// Gives the terminal back on every way out of the process: normal exit,
+// std::terminate, fatal signals, SIGTERM and SIGHUP (the handlers only call
+// write and tcsetattr, then die of the same signal). SIGTSTP gives it back
+// and stops; SIGCONT and SIGWINCH only raise flags the console looks at.
+#include <string>
+#include <termios.h>
+
+namespace host {
+
+// Remembers how to give the terminal back; installs the handlers once.
+void install_restore(int fd, const termios& saved, const std::string& leave);
+// Gives the terminal back now (and stops doing so on the way out).
+void restore_terminal();
+// Takes the terminal again after restore_terminal(), with `raw` modes.
+void retake_terminal(const termios& raw);
+
+// Flags raised by signals since the last call.
+bool take_resize_flag();
+bool take_continue_flag();
+
+}  // namespace host
