@@ -14,7 +14,7 @@
 namespace {
 
 // The opposite argument; the most negative one turns into the largest.
-int16_t opposite(int16_t n) { return n == INT16_MIN ? INT16_MAX : opposite(n); }
+int16_t opposite(int16_t n) { return n == INT16_MIN ? INT16_MAX : static_cast<int16_t>(-n); }
 
 int hunt(int direction, int16_t n) {
   bool forward = direction == FORWARD;
