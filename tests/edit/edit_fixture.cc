@@ -15,6 +15,7 @@ void set_text(const std::string& text) {
   }
   bp->flags &= uint8_t(~BF_CHANGED);
   for (Line*& mark : ed->current_window->mark_line) mark = nullptr;
+  ed->current_window->top_line = bp->header->next;
   put_dot(0, 0);
 }
 

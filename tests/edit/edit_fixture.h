@@ -16,7 +16,7 @@ class EditTest : public ::testing::Test {
 
 // Replaces the current buffer's text with lines split at "\n" and puts the
 // dot at the start of the first line; the buffer counts as unchanged and
-// the window has no marks.
+// the window, showing it from the first line, has no marks.
 void set_text(const std::string& text);
 Line* line_at(int index);
 int line_index(const Line* lp);
