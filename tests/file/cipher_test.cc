@@ -1,0 +1,151 @@
+#include <cstring>
+#include <string>
+
+#include "core/editor.h"
+#include "file/cipher.h"
+#include "file/command_line_key.h"
+#include "file/file_commands.h"
+#include "tests/file/file_fixture.h"
+#include "tests/support/test_editor.h"
+
+namespace {
+
+std::string run(std::string text, uint32_t seed = 0) {
+  cipher(nullptr, 0);
+  ed->cipher_key = seed;
+  cipher(reinterpret_cast<uint8_t*>(text.data()), int32_t(text.size()));
+  return text;
+}
+
+class Cipher : public FileTest {};
+
+TEST_F(Cipher, RoundTripsInBothVariants) {
+  const std::string plain = "The quick brown fox\tjumps over 13 lazy dogs!~ \x01\xfe";
+  for (bool old_variant : {false, true}) {
+    SCOPED_TRACE(old_variant);
+    ed->oldcrypt = old_variant;
+    std::string coded = run(plain, 12345);
+    EXPECT_NE(coded, plain);
+    EXPECT_EQ(run(coded, 12345), plain);
+    for (size_t i = 0; i < plain.size(); ++i) {
+      unsigned char c = static_cast<unsigned char>(plain[i]);
+      unsigned char e = static_cast<unsigned char>(coded[i]);
+      if (c < 32 || c > 126)
+        EXPECT_EQ(e, c) << i;
+      else
+        EXPECT_TRUE(e >= 32 && e <= 126) << i;
+    }
+  }
+}
+
+TEST_F(Cipher, BytesOutsideThePrintablesDoNotMoveTheState) {
+  std::string with = run("ab\t\x80\ncd", 99);
+  std::string without = run("abcd", 99);
+  EXPECT_EQ(with.substr(0, 2), without.substr(0, 2));
+  EXPECT_EQ(with.substr(2, 3), "\t\x80\n");
+  EXPECT_EQ(with.substr(5), without.substr(2));
+}
+
+TEST_F(Cipher, VariantsDoNotReadEachOther) {
+  const std::string plain = "a line of ordinary text, long enough to diverge";
+  ed->oldcrypt = true;
+  std::string old_coded = run(plain, 777);
+  ed->oldcrypt = false;
+  std::string new_coded = run(plain, 777);
+  EXPECT_NE(old_coded, new_coded);
+  EXPECT_NE(run(old_coded, 777), plain);
+  ed->oldcrypt = true;
+  EXPECT_NE(run(new_coded, 777), plain);
+}
+
+// The fixed values are part of the file format: a file written today must
+// read back with every later build.
+TEST_F(Cipher, FixedValuesDoNotChange) {
+  ed->oldcrypt = false;
+  EXPECT_EQ(run("Hello, world"), "WZX&NgLE3EvI");
+  ed->oldcrypt = true;
+  EXPECT_EQ(run("Hello, world"), "W{*ic$hTeC^w");
+}
+
+class CryptFiles : public FileTest {
+ protected:
+  void set_key(const char* key) {
+    test_type(std::string(key) + "\r");
+    ASSERT_EQ(set_encryption_key(FALSE, 1), TRUE);
+  }
+};
+
+TEST_F(CryptFiles, KeyIsHiddenAndKeptEnciphered) {
+  set_key("sesame");
+  EXPECT_EQ(last_message(), " ");
+  for (int r = 0; r < test_screen().rows; ++r)
+    EXPECT_EQ(test_row(r).find("sesame"), std::string::npos) << test_row(r);
+  EXPECT_STRNE(ed->current_buffer->crypt_key, "");
+  EXPECT_STRNE(ed->current_buffer->crypt_key, "sesame");
+  EXPECT_TRUE(ed->disinp);
+
+  // An aborted prompt leaves the key as it was.
+  std::string kept = ed->current_buffer->crypt_key;
+  test_type("other\x07");
+  EXPECT_EQ(set_encryption_key(FALSE, 1), ABORT);
+  EXPECT_EQ(ed->current_buffer->crypt_key, kept);
+}
+
+TEST_F(CryptFiles, FileRoundTripInBothVariants) {
+  const std::string lines = "first line\nsecond\tline ~\n\nlast";
+  for (bool old_variant : {false, true}) {
+    SCOPED_TRACE(old_variant);
+    start_test_editor();
+    ed->oldcrypt = old_variant;
+    Buffer* bp = ed->current_buffer;
+    bp->modes |= MD_CRYPT;
+    set_key("k3y");
+    for (const char* l : {"first line", "second\tline ~", "", "last"})
+      ASSERT_EQ(buffer_append_line(bp, l), TRUE);
+    ASSERT_EQ(write_buffer_to_file("secret.txt", "w"), TRUE);
+    std::string on_disk = get("secret.txt");
+    EXPECT_EQ(on_disk.size(), 27u + 4 * 2);  // 27 bytes of text, each line end CR LF
+    EXPECT_EQ(on_disk.find("first"), std::string::npos);
+    EXPECT_EQ(on_disk.substr(on_disk.size() - 8, 2), "\r\n");
+    EXPECT_NE(on_disk.find('\t'), std::string::npos);
+
+    // Read back with the same key: the text returns; with another key or
+    // variant it does not.
+    ASSERT_EQ(read_file_into_buffer("secret.txt", false), TRUE);
+    EXPECT_EQ(buffer_text(), lines);
+    ed->oldcrypt = !old_variant;
+    ASSERT_EQ(read_file_into_buffer("secret.txt", false), TRUE);
+    EXPECT_NE(buffer_text(), lines);
+    ed->oldcrypt = old_variant;
+    set_key("K3Y");
+    ASSERT_EQ(read_file_into_buffer("secret.txt", false), TRUE);
+    EXPECT_NE(buffer_text(), lines);
+  }
+}
+
+TEST_F(CryptFiles, ReadingAsksForAMissingKey) {
+  put("plain.txt", "text\r\n");
+  ed->current_buffer->modes |= MD_CRYPT;
+  test_type("\x07");
+  EXPECT_EQ(read_file_into_buffer("plain.txt", false), ABORT);
+  EXPECT_EQ(buffer_text(), "");
+}
+
+TEST_F(CryptFiles, CommandLineKeyIsWipedAndStoredLikeATypedOne) {
+  char argument[] = "-kopen";
+  set_command_line_key(argument + 2);
+  EXPECT_EQ(std::string(argument, sizeof argument), std::string("-k\0\0\0\0\0", 7));
+  Buffer* from_option = buffer_find("opt", true, 0);
+  apply_command_line_key(from_option);
+  EXPECT_TRUE(from_option->modes & MD_CRYPT);
+  set_key("open");
+  EXPECT_STREQ(from_option->crypt_key, ed->current_buffer->crypt_key);
+}
+
+TEST_F(CryptFiles, NoCommandLineKeyLeavesBuffersPlain) {
+  Buffer* bp = buffer_find("plain", true, 0);
+  apply_command_line_key(bp);
+  EXPECT_FALSE(bp->modes & MD_CRYPT);
+}
+
+}  // namespace

@@ -1,0 +1,363 @@
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/editor.h"
+#include "core/line.h"
+#include "file/file_commands.h"
+#include "tests/file/file_fixture.h"
+#include "tests/support/test_editor.h"
+
+namespace {
+
+Line* line_at(Buffer* bp, int number) {
+  Line* lp = bp->header->next;
+  while (--number > 0) lp = lp->next;
+  return lp;
+}
+
+std::string text_of(const Line* lp) {
+  return std::string(reinterpret_cast<const char*>(lp->text()), size_t(lp->used));
+}
+
+Buffer* buffer_named(const char* name) { return buffer_find(name, false, 0); }
+
+class FindFile : public FileTest {};
+
+TEST_F(FindFile, ReadsTheFileIntoANewBuffer) {
+  put("notes.txt", "one\r\ntwo\r\n");
+  EXPECT_EQ(find_file_buffer("notes.txt", false), TRUE);
+  Buffer* bp = ed->current_buffer;
+  EXPECT_STREQ(bp->name, "notes.txt");
+  EXPECT_STREQ(bp->file_name, "notes.txt");
+  EXPECT_EQ(buffer_text(), "one\ntwo");
+  EXPECT_EQ(last_message(), "[Read 2 lines]");
+  EXPECT_EQ(ed->current_window->buffer, bp);
+  EXPECT_EQ(ed->current_window->dot_line, bp->header->next);
+  EXPECT_EQ(bp->flags & BF_CHANGED, 0);
+}
+
+TEST_F(FindFile, LineCountMessages) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "[Read 0 line]"}, {"x", "[Read 1 line]"}, {"a\nb\nc\n", "[Read 3 lines]"}};
+  for (auto [bytes, message] : cases) {
+    put("f.txt", bytes);
+    EXPECT_EQ(read_file_into_buffer("f.txt", false), TRUE);
+    EXPECT_EQ(last_message(), message);
+  }
+}
+
+TEST_F(FindFile, OldBufferIsShownWithoutReading) {
+  put("a.txt", "first\r\n");
+  ASSERT_EQ(find_file_buffer("a.txt", false), TRUE);
+  Buffer* a = ed->current_buffer;
+  put("a.txt", "changed on disk\r\n");
+  ASSERT_EQ(find_file_buffer("other.txt", false), FALSE);
+  EXPECT_EQ(find_file_buffer("a.txt", false), TRUE);
+  EXPECT_EQ(ed->current_buffer, a);
+  EXPECT_EQ(last_message(), "[Old buffer]");
+  EXPECT_EQ(buffer_text(a), "first");
+}
+
+TEST_F(FindFile, NameConflictAsksForABufferName) {
+  std::filesystem::create_directories("x");
+  std::filesystem::create_directories("y");
+  put("x/data", "from x");
+  put("y/data", "from y");
+  put("z", "");
+  ASSERT_EQ(find_file_buffer("x/data", false), TRUE);
+  Buffer* first = ed->current_buffer;
+
+  test_type("other\r");
+  EXPECT_EQ(find_file_buffer("y/data", false), TRUE);
+  EXPECT_STREQ(ed->current_buffer->name, "other");
+  EXPECT_EQ(buffer_text(), "from y");
+  EXPECT_EQ(buffer_text(first), "from x");
+
+  // A new name that is taken as well is asked about again; an empty reply
+  // then reads the file into the buffer of the name asked about last.
+  put("w/data", "");
+  std::filesystem::create_directories("w");
+  put("w/data", "from w");
+  test_type("other\r\r");
+  EXPECT_EQ(find_file_buffer("w/data", false), TRUE);
+  EXPECT_EQ(ed->current_buffer, buffer_named("other"));
+  EXPECT_EQ(buffer_text(), "from w");
+  EXPECT_STREQ(ed->current_buffer->file_name, "w/data");
+
+  test_type("\x07");
+  EXPECT_EQ(find_file_buffer("z", false), TRUE);  // no conflict: z is free
+  test_type("\x07");
+  put("x/z", "");
+  EXPECT_EQ(find_file_buffer("x/z", false), ABORT);
+}
+
+TEST_F(FindFile, NewFile) {
+  EXPECT_EQ(find_file_buffer("fresh.txt", false), FALSE);
+  EXPECT_EQ(last_message(), "[New file]");
+  EXPECT_STREQ(ed->current_buffer->name, "fresh.txt");
+  EXPECT_STREQ(ed->current_buffer->file_name, "fresh.txt");
+  EXPECT_EQ(buffer_text(), "");
+  EXPECT_FALSE(exists("fresh.txt"));
+}
+
+TEST_F(FindFile, DosNamesAreLowerCased) {
+  EXPECT_EQ(find_file_buffer("D:\\WORK\\NOTES.TXT", false), FALSE);
+  EXPECT_STREQ(ed->current_buffer->name, "notes.txt");
+  EXPECT_STREQ(ed->current_buffer->file_name, "d:\\work\\notes.txt");
+}
+
+TEST_F(FindFile, UnreadableFileIsNotANewFile) {
+  std::filesystem::create_directories("adir");
+  EXPECT_EQ(find_file_buffer("adir", false), FALSE);
+  EXPECT_EQ(last_message(), "Cannot read file");
+  EXPECT_TRUE(ed->current_buffer->flags & BF_TRUNCATED);
+}
+
+TEST_F(FindFile, OverlongNameIsRefusedNotCut) {
+  std::string name(MAX_FILE_NAME, 'n');
+  put(name.substr(0, MAX_FILE_NAME - 1), "cut");
+  EXPECT_EQ(find_file_buffer(name.c_str(), false), FALSE);
+  EXPECT_EQ(last_message(), "File name too long");
+  EXPECT_STREQ(ed->current_buffer->name, "main");
+  EXPECT_EQ(write_buffer_to_file(name.c_str(), "w"), FALSE);
+  EXPECT_EQ(get(name.substr(0, MAX_FILE_NAME - 1)), "cut");
+}
+
+TEST_F(FindFile, OverlongLineTruncatesTheRead) {
+  put("big.txt", "a\r\nb\r\n" + std::string(40000, 'x') + "\r\nafter\r\n");
+  EXPECT_EQ(find_file_buffer("big.txt", false), TRUE);
+  EXPECT_EQ(last_message(), "[OUT OF MEMORY, Read 2 lines]");
+  EXPECT_EQ(buffer_text(), "a\nb");
+  Buffer* bp = ed->current_buffer;
+  EXPECT_TRUE(bp->flags & BF_TRUNCATED);
+
+  // Saving it asks first; only yes writes over the file.
+  bp->flags |= BF_CHANGED;
+  test_type("n");
+  EXPECT_EQ(save_file(FALSE, 1), FALSE);
+  EXPECT_EQ(last_message(), "[Aborted]");
+  EXPECT_EQ(get("big.txt").size(), 40015u);
+  test_type("y");
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  EXPECT_EQ(get("big.txt"), "a\r\nb\r\n");
+}
+
+TEST_F(FindFile, ViewFile) {
+  put("seen.txt", "look\r\n");
+  test_type("seen.txt\r");
+  EXPECT_EQ(view_file(FALSE, 1), TRUE);
+  EXPECT_TRUE(ed->current_buffer->modes & MD_VIEW);
+  test_type("unseen.txt\r");
+  EXPECT_EQ(view_file(FALSE, 1), FALSE);
+  EXPECT_STREQ(ed->current_buffer->name, "unseen.txt");
+  EXPECT_FALSE(ed->current_buffer->modes & MD_VIEW);
+}
+
+class InsertFile : public FileTest {
+ protected:
+  void SetUp() override {
+    FileTest::SetUp();
+    put("five.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+    put("ins.txt", "A\r\nB\r\n");
+    ASSERT_EQ(find_file_buffer("five.txt", false), TRUE);
+    Window* wp = ed->current_window;
+    wp->dot_line = line_at(ed->current_buffer, 5);
+    wp->dot_offset = 1;
+  }
+};
+
+TEST_F(InsertFile, GoesBeforeTheDotLineAndSpansARegion) {
+  test_type("ins.txt\r");
+  EXPECT_EQ(insert_file(FALSE, 1), TRUE);
+  Buffer* bp = ed->current_buffer;
+  Window* wp = ed->current_window;
+  EXPECT_EQ(buffer_text(), "1\n2\n3\n4\nA\nB\n5\n6");
+  EXPECT_EQ(last_message(), "[Inserted 2 lines]");
+  EXPECT_EQ(wp->dot_line, line_at(bp, 7));
+  EXPECT_EQ(wp->dot_offset, 0);
+  EXPECT_EQ(wp->mark_line[0], line_at(bp, 5));
+  EXPECT_EQ(wp->mark_offset[0], 0);
+  EXPECT_TRUE(bp->flags & BF_CHANGED);
+}
+
+TEST_F(InsertFile, YankFlagLeavesTheDotOnTheInsertedText) {
+  ed->yankflag = true;
+  test_type("ins.txt\r");
+  EXPECT_EQ(insert_file(FALSE, 1), TRUE);
+  EXPECT_EQ(text_of(ed->current_window->dot_line), "A");
+}
+
+TEST_F(InsertFile, AtTheEndAndIntoAnEmptyBuffer) {
+  Window* wp = ed->current_window;
+  wp->dot_line = ed->current_buffer->header;
+  EXPECT_EQ(insert_file_at_dot("ins.txt"), TRUE);
+  EXPECT_EQ(buffer_text(), "1\n2\n3\n4\n5\n6\nA\nB");
+  EXPECT_EQ(wp->dot_line, ed->current_buffer->header);
+}
+
+TEST_F(InsertFile, MissingFileAndViewMode) {
+  EXPECT_EQ(insert_file_at_dot("none.txt"), FALSE);
+  EXPECT_EQ(last_message(), "[No such file]");
+  EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
+  ed->current_buffer->modes |= MD_VIEW;
+  EXPECT_EQ(insert_file(FALSE, 1), FALSE);
+  EXPECT_EQ(last_message(), "[Key illegal in VIEW mode]");
+}
+
+class WriteAndSave : public FileTest {};
+
+TEST_F(WriteAndSave, WriteFileTakesTheNewName) {
+  put("in.txt", "text\r\n");
+  ASSERT_EQ(find_file_buffer("in.txt", false), TRUE);
+  ed->current_buffer->flags |= BF_CHANGED;
+  test_type("out.txt\r");
+  EXPECT_EQ(write_file(FALSE, 1), TRUE);
+  EXPECT_EQ(get("out.txt"), "text\r\n");
+  EXPECT_EQ(last_message(), "[Wrote 1 line]");
+  EXPECT_STREQ(ed->current_buffer->file_name, "out.txt");
+  EXPECT_FALSE(ed->current_buffer->flags & BF_CHANGED);
+  test_type("\r");
+  EXPECT_EQ(write_file(FALSE, 1), FALSE);
+}
+
+TEST_F(WriteAndSave, AppendFileKeepsTheNameAndNeverUsesATemporary) {
+  put("in.txt", "a\r\nb\r\n");
+  put("log.txt", "old\r\n");
+  ASSERT_EQ(find_file_buffer("in.txt", false), TRUE);
+  ed->current_buffer->flags |= BF_CHANGED;
+  test_type("log.txt\r");
+  EXPECT_EQ(append_file(FALSE, 1), TRUE);
+  EXPECT_EQ(get("log.txt"), "old\r\na\r\nb\r\n");
+  EXPECT_STREQ(ed->current_buffer->file_name, "in.txt");
+  EXPECT_FALSE(ed->current_buffer->flags & BF_CHANGED);
+  EXPECT_EQ(listing(), "in.txt log.txt");
+}
+
+TEST_F(WriteAndSave, SafeSaveReplacesTheFileKeepingItsModeBits) {
+  put("keep.txt", "old\r\n");
+  ASSERT_EQ(chmod("keep.txt", 0640), 0);
+  ASSERT_EQ(find_file_buffer("keep.txt", false), TRUE);
+  ASSERT_EQ(buffer_append_line(ed->current_buffer, "new"), TRUE);
+  ed->current_buffer->flags |= BF_CHANGED;
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  EXPECT_EQ(get("keep.txt"), "old\r\nnew\r\n");
+  EXPECT_EQ(last_message(), "[Wrote 2 lines]");
+  struct stat st;
+  ASSERT_EQ(stat("keep.txt", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(listing(), "keep.txt");  // no temporary file is left
+  EXPECT_FALSE(ed->current_buffer->flags & BF_CHANGED);
+}
+
+TEST_F(WriteAndSave, SaveWithoutSafeSaveWritesInPlace) {
+  ed->ssave = false;
+  put("p.txt", "old\r\n");
+  ASSERT_EQ(find_file_buffer("p.txt", false), TRUE);
+  struct stat before;
+  ASSERT_EQ(stat("p.txt", &before), 0);
+  ed->current_buffer->flags |= BF_CHANGED;
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  struct stat after;
+  ASSERT_EQ(stat("p.txt", &after), 0);
+  EXPECT_EQ(before.st_ino, after.st_ino);
+}
+
+TEST_F(WriteAndSave, SaveFileRules) {
+  Buffer* bp = ed->current_buffer;
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);  // unchanged: nothing to do
+  EXPECT_EQ(listing(), "");
+  bp->flags |= BF_CHANGED;
+  EXPECT_EQ(save_file(FALSE, 1), FALSE);
+  EXPECT_EQ(last_message(), "No file name");
+  strcpy(bp->file_name, "n.txt");
+  bp->flags |= BF_NARROWED;
+  test_type("\x07");
+  EXPECT_EQ(save_file(FALSE, 1), FALSE);
+  EXPECT_EQ(last_message(), "[Aborted]");
+  EXPECT_FALSE(exists("n.txt"));
+  bp->flags &= uint8_t(~BF_NARROWED);
+  bp->modes |= MD_VIEW;
+  EXPECT_EQ(save_file(FALSE, 1), FALSE);
+  EXPECT_EQ(last_message(), "[Key illegal in VIEW mode]");
+}
+
+TEST_F(WriteAndSave, ReadOnlyFileAndDirectoryAreRefused) {
+  put("ro.txt", "precious\r\n");
+  ASSERT_EQ(chmod("ro.txt", 0444), 0);
+  ASSERT_EQ(find_file_buffer("ro.txt", false), TRUE);
+  ed->current_buffer->flags |= BF_CHANGED;
+  EXPECT_EQ(save_file(FALSE, 1), FALSE);
+  EXPECT_EQ(last_message(), "Cannot open file for writing");
+  EXPECT_EQ(get("ro.txt"), "precious\r\n");
+  EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
+  std::filesystem::create_directories("d");
+  EXPECT_EQ(write_buffer_to_file("d", "w"), FALSE);
+  EXPECT_EQ(listing(), "d ro.txt");
+}
+
+TEST_F(WriteAndSave, FailedRenameNamesTheTemporaryFile) {
+  // A link to a file on another file system: the temporary file beside the
+  // link cannot be renamed over it.
+  std::string elsewhere = "/dev/shm/qw-file-test-XXXXXX";
+  if (!std::filesystem::exists("/dev/shm") || mkdtemp(elsewhere.data()) == nullptr)
+    GTEST_SKIP() << "no second file system";
+  put(elsewhere + "/t.txt", "old\r\n");
+  std::filesystem::create_symlink(elsewhere + "/t.txt", "link.txt");
+  ASSERT_EQ(find_file_buffer("link.txt", false), TRUE);
+  ASSERT_EQ(buffer_append_line(ed->current_buffer, "new"), TRUE);
+  ed->current_buffer->flags |= BF_CHANGED;
+  int status = save_file(FALSE, 1);
+  std::string message = last_message();
+  std::string old_text = get(elsewhere + "/t.txt");
+  std::filesystem::remove_all(elsewhere);
+  if (status == TRUE) GTEST_SKIP() << "/dev/shm is on the same file system";
+  EXPECT_EQ(status, FALSE);
+  ASSERT_EQ(message.rfind("[Wrote 2 lines, saved as l", 0), 0u) << message;
+  std::string temp = message.substr(strlen("[Wrote 2 lines, saved as "));
+  temp.pop_back();
+  EXPECT_EQ(get(temp), "old\r\nnew\r\n");
+  EXPECT_EQ(old_text, "old\r\n");
+  EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
+}
+
+TEST_F(WriteAndSave, SafeSaveOfALinkReplacesTheLinkedFile) {
+  std::filesystem::create_directories("real");
+  put("real/t.txt", "old\r\n");
+  std::filesystem::create_symlink("real/t.txt", "link.txt");
+  ASSERT_EQ(find_file_buffer("link.txt", false), TRUE);
+  ASSERT_EQ(buffer_append_line(ed->current_buffer, "more"), TRUE);
+  ed->current_buffer->flags |= BF_CHANGED;
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  EXPECT_TRUE(std::filesystem::is_symlink("link.txt"));
+  EXPECT_EQ(get("real/t.txt"), "old\r\nmore\r\n");
+}
+
+TEST_F(WriteAndSave, ChangeFileName) {
+  Buffer* bp = ed->current_buffer;
+  bp->modes |= MD_VIEW;
+  test_type("renamed.txt\r");
+  EXPECT_EQ(change_file_name(FALSE, 1), TRUE);
+  EXPECT_STREQ(bp->file_name, "renamed.txt");
+  EXPECT_FALSE(bp->modes & MD_VIEW);
+  test_type("\r");
+  EXPECT_EQ(change_file_name(FALSE, 1), TRUE);
+  EXPECT_STREQ(bp->file_name, "");
+  test_type("abc\x07");
+  EXPECT_EQ(change_file_name(FALSE, 1), ABORT);
+  EXPECT_STREQ(bp->file_name, "");
+}
+
+TEST_F(WriteAndSave, RestrictedModeRefusesFileCommands) {
+  ed->restricted_mode = true;
+  for (CommandFunction command : {read_file, insert_file, find_file, view_file, write_file,
+                                  append_file, change_file_name, change_working_directory}) {
+    EXPECT_EQ(command(FALSE, 1), FALSE);
+    EXPECT_EQ(last_message(), "[That command is RESTRICTED]");
+  }
+  EXPECT_FALSE(test_screen().starved);  // refused before any prompt
+}
+
+}  // namespace
