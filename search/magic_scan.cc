@@ -164,7 +164,7 @@ bool Machine::run(ScanPosition from, Result& result) {
   for (int32_t index = 0;; ++index) {
     bool boundary = at_buffer_boundary(pos, direction_);
     if (!found && !boundary) add(current, 0, Marks{pos, index, {}, {}}, index, pos);
-    if (current.empty()) return found;
+    if (current.empty() && (found || boundary)) return found;
     ScanPosition after = pos;
     int c = boundary ? -1 : next_char(after, direction_);
     ++generation_;
