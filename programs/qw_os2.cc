@@ -1,0 +1,18 @@
+#include <cstdio>
+
+#include "command/startup.h"
+#include "core/editor.h"
+#include "machine/host/terminal_console.h"
+#include "platform/os2/os2_platform.h"
+
+int main(int argc, char** argv) {
+  host::OpenResult opened = host::open_terminal_console();
+  if (!opened.console) {
+    fprintf(stderr, "%s\n", opened.error.c_str());
+    return 1;
+  }
+  os2_platform_attach(*opened.console);
+  editor_new(os2_terminal());
+  // The console gives the terminal back when it goes out of scope.
+  return editor_main(argc, argv);
+}
