@@ -1,0 +1,157 @@
+#include "machine/host/frame_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "machine/host/cp437.h"
+
+namespace host {
+namespace {
+
+// A small screen whose cells a test changes between renders.
+struct Screen {
+  int rows, cols;
+  std::vector<Cell> cells;
+  int cursor_row = 0, cursor_col = 0;
+  bool cursor_visible = true, blink = true;
+
+  Screen(int r, int c) : rows(r), cols(c), cells(size_t(r) * c) {}
+  Cell& at(int r, int c) { return cells[size_t(r) * cols + c]; }
+  void put(int r, int c, std::string_view text, uint8_t attr = 0x07) {
+    for (char ch : text) at(r, c++) = {uint8_t(ch), attr};
+  }
+  Frame frame() const {
+    return {cells.data(), rows, cols, cursor_row, cursor_col, cursor_visible, blink};
+  }
+};
+
+constexpr const char* FIRST_FRAME =
+    "\x1b[?25l\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40m    \r\n    \x1b[1H\x1b[?25h";
+
+TEST(FrameWriter, FirstFrameClearsAndDrawsEveryCell) {
+  FrameWriter writer;
+  Screen s(2, 4);
+  EXPECT_EQ(writer.render(s.frame()), FIRST_FRAME);
+  EXPECT_EQ(writer.render(s.frame()), "");  // nothing changed, nothing sent
+  writer.invalidate();
+  EXPECT_EQ(writer.render(s.frame()), FIRST_FRAME);
+}
+
+TEST(FrameWriter, OneChangedCellIsOneMoveAndOneByte) {
+  FrameWriter writer;
+  Screen s(2, 4);
+  writer.render(s.frame());
+  s.put(1, 2, "x");
+  s.cursor_row = 1;
+  s.cursor_col = 3;  // where typing leaves it: no motion after the cell
+  EXPECT_EQ(writer.render(s.frame()), "\x1b[2;3Hx");
+  s.put(1, 3, "y");
+  s.cursor_col = 3;
+  // The cursor is already there; after the last column it must be placed.
+  EXPECT_EQ(writer.render(s.frame()), "y\x1b[2;4H");
+}
+
+TEST(FrameWriter, ColourChangesMergeIntoOneSgr) {
+  FrameWriter writer;
+  Screen s(2, 4);
+  writer.render(s.frame());
+  s.put(0, 0, "abcd", 0x1F);  // bright white on blue: ANSI blue is 4
+  EXPECT_EQ(writer.render(s.frame()), "\x1b[97;44mabcd\x1b[1H");
+  s.put(0, 0, "ab", 0x14);  // only the foreground changes: red is ANSI 1
+  EXPECT_EQ(writer.render(s.frame()), "\x1b[31mab\r");
+}
+
+TEST(FrameWriter, NearbyChangesAreOneRunAndFarOnesUseRelativeMoves) {
+  FrameWriter writer;
+  Screen s(1, 12);
+  writer.render(s.frame());
+  s.put(0, 1, "a");
+  s.put(0, 3, "b");  // one unchanged cell between: sent again
+  s.put(0, 10, "c");
+  s.cursor_col = 11;
+  EXPECT_EQ(writer.render(s.frame()), "\x1b[?25l\x1b[Ca b\x1b[6Cc\x1b[?25h");
+}
+
+TEST(FrameWriter, SynchronizedOutputWrapsFramesOfSeveralRuns) {
+  FrameWriter writer({16, true, true, true});
+  Screen s(3, 4);
+  writer.render(s.frame());
+  s.put(0, 0, "a");
+  s.put(2, 0, "b");
+  s.cursor_row = 2;
+  s.cursor_col = 1;
+  EXPECT_EQ(writer.render(s.frame()), "\x1b[?2026ha\x1b[3Hb\x1b[?2026l");
+  s.put(2, 1, "c");  // one run needs no wrapping
+  s.cursor_col = 2;
+  EXPECT_EQ(writer.render(s.frame()), "c");
+}
+
+TEST(FrameWriter, AttributeBit7IsBlinkOrBrightBackground) {
+  struct Case {
+    TerminalTraits traits;
+    bool blink;
+    const char* sgr;
+  };
+  const Case cases[] = {
+      {{16, true, false, true}, true, "\x1b[0;93;44;5m"},
+      {{16, true, false, true}, false, "\x1b[0;93;104m"},
+      {{8, true, false, true}, false, "\x1b[0;33;104;1m"},   // bright as bold
+      {{16, false, false, true}, false, "\x1b[0;93;44;5m"},  // Linux console
+  };
+  for (const Case& c : cases) {
+    FrameWriter writer(c.traits);
+    Screen s(1, 2);
+    s.blink = c.blink;
+    s.put(0, 0, "ab", 0x9E);  // yellow on blue, bit 7 set
+    s.cursor_visible = false;
+    EXPECT_EQ(writer.render(s.frame()),
+              std::string("\x1b[?25l\x1b[0m\x1b[H\x1b[2J") + c.sgr + "ab")
+        << c.sgr + 2;
+  }
+}
+
+TEST(FrameWriter, CursorVisibilityFollowsTheFrame) {
+  FrameWriter writer;
+  Screen s(1, 4);
+  writer.render(s.frame());
+  s.cursor_visible = false;
+  EXPECT_EQ(writer.render(s.frame()), "\x1b[?25l");
+  s.cursor_visible = true;
+  s.cursor_col = 2;
+  EXPECT_EQ(writer.render(s.frame()), "\x1b[2C\x1b[?25h");
+}
+
+TEST(FrameWriter, CellBytesAreDrawnAsCodePage437Glyphs) {
+  FrameWriter writer;
+  Screen s(1, 4);
+  writer.render(s.frame());
+  s.at(0, 0) = {0x1B, 0x07};  // ESC in a file name must not reach the terminal
+  s.at(0, 1) = {0xB3, 0x07};
+  s.at(0, 2) = {0x00, 0x07};
+  s.at(0, 3) = {0x9B, 0x07};  // the 8-bit CSI byte
+  s.cursor_col = 0;
+  EXPECT_EQ(writer.render(s.frame()), "←│ ¢\x1b[1H");
+  FrameWriter ascii({16, true, false, false});
+  ascii.render(Screen(1, 4).frame());
+  EXPECT_EQ(ascii.render(s.frame()), "?| ?\x1b[1H");
+}
+
+TEST(Cp437, NoGlyphIsAControlByte) {
+  for (int ch = 0; ch < 256; ++ch) {
+    const std::string glyph = cp437_utf8(uint8_t(ch));
+    ASSERT_FALSE(glyph.empty()) << ch;
+    for (unsigned char b : glyph) EXPECT_TRUE(b >= 0x20 && b != 0x7F) << ch;
+    // C1 controls are U+0080-U+009F, written C2 80 to C2 9F.
+    EXPECT_FALSE(glyph.size() == 2 && uint8_t(glyph[0]) == 0xC2 && uint8_t(glyph[1]) < 0xA0) << ch;
+  }
+  EXPECT_STREQ(cp437_utf8(0x01), "☺");
+  EXPECT_STREQ(cp437_utf8(0x7F), "⌂");
+  EXPECT_STREQ(cp437_utf8(0xDB), "█");
+  EXPECT_STREQ(cp437_utf8(0xFF), " ");
+  EXPECT_EQ(cp437_from_unicode(0x2502), 0xB3);
+  EXPECT_EQ(cp437_from_unicode(0x263A), std::nullopt);  // only 20h-7Eh, 80h-FEh
+}
+
+}  // namespace
+}  // namespace host
