@@ -19,12 +19,14 @@ bool KeyboardBios::peek(host::KeyEvent& key) const {
   const uint16_t head = memory_.word(BIOS_DATA_SEG, BDA_KBD_HEAD);
   if (head == memory_.word(BIOS_DATA_SEG, BDA_KBD_TAIL)) return false;
   const uint16_t word = memory_.word(BIOS_DATA_SEG, head);
-  key = {uint8_t(word & 0xFF), uint8_t(word >> 8), shift_flags()};
+  key = {uint8_t(word & 0xFF), uint8_t(word >> 8), slot_shift_[(head - BDA_KBD_BUFFER) / 2]};
   return true;
 }
 
 void KeyboardBios::pop() {
-  memory_.set_word(BIOS_DATA_SEG, BDA_KBD_HEAD, advance(memory_.word(BIOS_DATA_SEG, BDA_KBD_HEAD)));
+  const uint16_t head = memory_.word(BIOS_DATA_SEG, BDA_KBD_HEAD);
+  set_shift_flags(slot_shift_[(head - BDA_KBD_BUFFER) / 2]);
+  memory_.set_word(BIOS_DATA_SEG, BDA_KBD_HEAD, advance(head));
 }
 
 bool KeyboardBios::push(const host::KeyEvent& key) {
@@ -32,6 +34,7 @@ bool KeyboardBios::push(const host::KeyEvent& key) {
   const uint16_t next = advance(tail);
   if (next == memory_.word(BIOS_DATA_SEG, BDA_KBD_HEAD)) return false;  // full
   memory_.set_word(BIOS_DATA_SEG, tail, uint16_t(key.scan << 8 | key.ascii));
+  slot_shift_[(tail - BDA_KBD_BUFFER) / 2] = key.shift;
   memory_.set_word(BIOS_DATA_SEG, BDA_KBD_TAIL, next);
   return true;
 }
@@ -44,7 +47,6 @@ bool KeyboardBios::fill() {
              memory_.word(BIOS_DATA_SEG, BDA_KBD_HEAD) &&
          console_.next_key(key)) {
     push(key);
-    set_shift_flags(key.shift);
   }
   return peek(key);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The int 16h keyboard service: the BIOS's 15-key ring in the data area,
 // filled from the console's key queue whenever the program looks at it.
+// The shift state (0040:0017) is that of the key last read, or of the last
+// mouse event: a terminal reports modifiers only with a key or a click.
 #include <cstdint>
 
 #include "machine/host/console.h"
@@ -26,6 +28,9 @@ class KeyboardBios {
 
   Memory& memory_;
   host::Console& console_;
+  // The shift state each ring slot's key was typed with; it becomes the
+  // BIOS shift state when the program reads that key.
+  uint8_t slot_shift_[16] = {};
 };
 
 }  // namespace pc
