@@ -43,6 +43,7 @@ void update_garbage() {
 
 int update(bool force) {
   if (!force && (type_ahead() || ed->kbd_macro_mode == KBD_PLAY)) return TRUE;
+  if (!ed->virtual_rows || !ed->current_window) return TRUE;  // nothing to show yet
   for (Window* wp = ed->window_list; wp; wp = wp->next) {
     if (wp->flags) update_window(wp);
     if (wp->next == ed->window_list) {

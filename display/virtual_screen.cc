@@ -56,13 +56,16 @@ VideoRow* video_rows_new() {
 
 VideoRow& virtual_row(int row) { return ed->virtual_rows[row]; }
 
+// The rows come first: a driver's open may already redraw the screens. The
+// terminal is opened even without them, so that vt_tidy always has one to
+// close.
 void vt_init() {
-  ed->term.open();
-  ed->term.kbd_open();
-  ed->term.set_reverse(false);
   ed->allocated_rows = ed->term.max_row;
   ed->virtual_rows = video_rows_new();
   if (!ed->virtual_rows || !row_writer_init()) request_exit(1);
+  ed->term.open();
+  ed->term.kbd_open();
+  ed->term.set_reverse(false);
 }
 
 void vt_tidy() {
