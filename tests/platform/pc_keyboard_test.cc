@@ -1,0 +1,97 @@
+#include "tests/platform/pc_fixture.h"
+
+namespace {
+
+using PcKeyboard = PcDriverTest;
+
+std::string bytes(std::initializer_list<int> list) {
+  std::string s;
+  for (int b : list) s += char(b);
+  return s;
+}
+
+TEST_F(PcKeyboard, CharactersComeAsThemselves) {
+  console->type_key('a', 0x1E);
+  console->type_key(0x0D, 0x1C);
+  console->type_key(0xE1, 0x00);  // a code page 437 letter typed on the keypad
+  EXPECT_EQ(next_bytes(3), bytes({'a', 0x0D, 0xE1}));
+}
+
+TEST_F(PcKeyboard, ExtendedKeysComeAsZeroFlagCharacter) {
+  struct Case {
+    uint8_t ascii, scan;
+    std::string expected;
+  } cases[] = {
+      {0x00, 0x3B, bytes({0, 0x08, '1'})},         // F1
+      {0x00, 0x54, bytes({0, 0x28, '1'})},         // Shift-F1
+      {0xE0, 0x47, bytes({0, 0x08, 'a'})},         // grey Home
+      {0x00, 0x73, bytes({0, 0x09, 'B'})},         // Ctrl-Left
+      {0x00, 0x1E, bytes({0, 0x40, 'A'})},         // Alt-A
+      {0x00, 0x0F, bytes({0, 0x21, 'I'})},         // Shift-Tab
+      {0x00, 0x03, bytes({0, 0x00, 0x00})},        // Ctrl-2
+  };
+  for (const Case& c : cases) {
+    console->type_key(c.ascii, c.scan);
+    EXPECT_EQ(next_bytes(3), c.expected) << std::hex << int(c.ascii) << " " << int(c.scan);
+  }
+}
+
+TEST_F(PcKeyboard, AKeyTypedDuringASequenceWaitsForItsEnd) {
+  console->type_key(0x00, 0x44);  // F10
+  console->type_key('x', 0x2D);
+  EXPECT_EQ(ed->term.get_char(), 0);
+  console->type_key(0x00, 0x85);  // F11, typed before the tail is read
+  EXPECT_EQ(next_bytes(6), bytes({0x08, '0', 'x', 0, 0x08, '-'}));
+}
+
+TEST_F(PcKeyboard, MouseEventsComeAsZeroMouseFlagColumnRowCharacter) {
+  console->move_mouse(7, 12, host::MOUSE_LEFT);
+  console->move_mouse(9, 30, 0);
+  EXPECT_EQ(next_bytes(10), bytes({0, 0x10, 12, 7, 'a', 0, 0x10, 30, 9, 'b'}));
+}
+
+TEST_F(PcKeyboard, KeysWinOverTheMouseAndMsflagOffIgnoresIt) {
+  console->move_mouse(1, 1, host::MOUSE_LEFT);
+  console->type_key('k', 0x25);
+  EXPECT_EQ(ed->term.get_char(), 'k');
+
+  ed->msflag = false;
+  console->type_key('m', 0x32);
+  EXPECT_EQ(ed->term.get_char(), 'm');
+  ed->msflag = true;
+  EXPECT_EQ(next_bytes(5), bytes({0, 0x10, 1, 1, 'a'}));
+}
+
+TEST_F(PcKeyboard, WithoutAMouseOnlyKeysAreRead) {
+  start(25, 80, false);
+  EXPECT_FALSE(pc_driver().mouse_present);
+  console->type_key('q', 0x10);
+  EXPECT_EQ(ed->term.get_char(), 'q');
+}
+
+TEST_F(PcKeyboard, TypeAheadSeesAWaitingKeyWithoutTakingIt) {
+  EXPECT_FALSE(type_ahead());
+  console->type_key('z', 0x2C);
+  EXPECT_TRUE(type_ahead());
+  EXPECT_TRUE(type_ahead());
+  EXPECT_EQ(ed->term.get_char(), 'z');
+  EXPECT_FALSE(type_ahead());
+}
+
+bool break_checking() {
+  pc::Registers r;
+  r.ax = 0x3300;
+  pc::int86(0x21, r);
+  return r.dl() != 0;
+}
+
+TEST_F(PcKeyboard, KbdOpenTurnsBreakCheckingOffAndCloseRestoresIt) {
+  ed->term.kbd_close();  // vt_init opened it
+  ASSERT_TRUE(break_checking());
+  ed->term.kbd_open();
+  EXPECT_FALSE(break_checking());
+  ed->term.kbd_close();
+  EXPECT_TRUE(break_checking());
+}
+
+}  // namespace
