@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "command/command_table.h"
+#include "command/file_completion.h"
 #include "command/loop_commands.h"
 #include "command/prompt.h"
 #include "core/editor.h"
@@ -57,7 +58,7 @@ bool complete_name(CompletionKind kind, char* reply, int& length, int limit) {
 }
 
 bool complete(CompletionKind kind, char* reply, int& length, int limit) {
-  if (kind == COMPLETE_FILE) return false;
+  if (kind == COMPLETE_FILE) return complete_file_name(reply, &length, limit);
   return complete_name(kind, reply, length, limit);
 }
 

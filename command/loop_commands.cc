@@ -4,6 +4,7 @@
 #include "command/prompt.h"
 #include "core/editor.h"
 #include "display/message_line.h"
+#include "file/file_commands.h"
 
 int exit_quenwick(int f, int16_t n) {
   int status = TRUE;
@@ -11,6 +12,23 @@ int exit_quenwick(int f, int16_t n) {
   if (status == TRUE) request_exit(f ? n : 0);
   ml_erase();
   return status;
+}
+
+int quick_exit(int f, int16_t n) {
+  Buffer* was_current = ed->current_buffer;
+  for (Buffer* bp = ed->buffer_list; bp; bp = bp->next) {
+    if (!(bp->flags & BF_CHANGED) || (bp->flags & BF_INVISIBLE)) continue;
+    buffer_switch(bp);
+    ml_write("[Saving %s]", bp->file_name);
+    ml_write("\n");
+    int status = save_file(f, n);
+    if (status != TRUE) {
+      buffer_switch(was_current);
+      return status;
+    }
+  }
+  exit_quenwick(f, n);
+  return TRUE;
 }
 
 int abort_command(int, int16_t) {

@@ -5,7 +5,11 @@
 #include "core/editor.h"
 #include "core/line.h"
 #include "display/message_line.h"
+#include "display/update.h"
+#include "edit/cmode.h"
 #include "edit/columns.h"
+#include "edit/fences.h"
+#include "file/file_commands.h"
 
 namespace {
 
@@ -21,6 +25,21 @@ void overwrite_at_dot(uint16_t modes) {
   if ((modes & MD_REP) || !tab_stays) line_delete(1, false);
 }
 
+int insert_typed(int c, int16_t n, uint16_t modes) {
+  if (modes & MD_CMODE) {
+    if (c == '}') return c_mode_close_brace(n);
+    if (c == '#') return c_mode_pound();
+  }
+  return line_insert(n, c);
+}
+
+// Only self-inserted characters count towards an auto-save.
+void count_auto_save() {
+  if (--ed->acount > 0) return;
+  update(false);
+  save_file(FALSE, 0);
+  ed->acount = ed->asave;
+}
 
 }  // namespace
 
@@ -41,8 +60,11 @@ int self_insert(KeyCode c, int16_t n) {
   }
   ed->this_command_flags = 0;
   uint16_t modes = bp->modes;
+  if (modes & MD_VIEW) return refuse_in_view_mode();
   if (modes & (MD_OVER | MD_REP)) overwrite_at_dot(modes);
-  int status = line_insert(n, c);
+  int status = insert_typed(c, n, modes);
+  if ((modes & MD_CMODE) && (c == '}' || c == ')' || c == ']')) flash_matching_fence(c);
+  if (modes & MD_ASAVE) count_auto_save();
   ed->last_command_flags = ed->this_command_flags;
   return status;
 }
