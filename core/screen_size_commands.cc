@@ -14,6 +14,12 @@ void give_rows_up_to(Window* wp, int message_row) {
   wp->flags |= WF_MODE | WF_HARD;
 }
 
+void grow_layout(int message_row) {
+  Window* bottom = ed->window_list;
+  while (bottom->next) bottom = bottom->next;
+  give_rows_up_to(bottom, message_row);
+}
+
 // Drops the windows that start below the new area and shortens the one that
 // reaches past it.
 void shrink_layout(int message_row) {
@@ -42,12 +48,12 @@ int change_screen_size(int f, int16_t n) {
   if (n < 3 || n > term.max_row + 1) return out_of_range("%%Screen size out of range");
   int message_row = n - 1;
   if (message_row == term.last_row) return TRUE;
-  if (message_row > term.last_row) {
-    Window* bottom = ed->window_list;
-    while (bottom->next) bottom = bottom->next;
-    give_rows_up_to(bottom, message_row);
-  } else {
-    shrink_layout(message_row);
+  // The driver's open sets the size before start-up has made any window.
+  if (ed->window_list) {
+    if (message_row > term.last_row)
+      grow_layout(message_row);
+    else
+      shrink_layout(message_row);
   }
   term.last_row = int16_t(message_row);
   ed->screen_garbage = true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/line.h"
+#include "core/text_model_init.h"
 #include "core/window_commands.h"
 #include "tests/core/text_fixture.h"
 
@@ -265,6 +266,19 @@ TEST(ScreenSize, RangesOfTheFourTerminalCommands) {
   change_screen_size(TRUE, 70);
   EXPECT_EQ(change_screen_row(TRUE, 10), TRUE);
   EXPECT_EQ(ed->term.row_origin, 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenSize, TheDriverMaySetTheSizeBeforeAnyWindowExists) {
+  editor_new(test_terminal(25, 80));
+  EXPECT_EQ(change_screen_size(TRUE, 43), TRUE);
+  EXPECT_EQ(change_screen_width(TRUE, 132), TRUE);
+  EXPECT_EQ(ed->term.last_row, 42);
+  ASSERT_EQ(text_model_init(), TRUE);
+  EXPECT_EQ(ed->current_window->rows, 41);
 }
 
 }  // namespace
