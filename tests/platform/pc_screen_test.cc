@@ -53,7 +53,7 @@ TEST_F(PcScreen, WriteRowOnMonoShowsOnlyNormalAndReverse) {
   }
 }
 
-TEST_F(PcScreen, WriteRowHonoursTheOriginsAndWaitsForRetraceWhenAsked) {
+TEST_F(PcScreen, OriginsShiftWriteRowMoveAndEraseEol) {
   ed->flicker = true;
   ASSERT_EQ(change_screen_row(TRUE, 2), TRUE);
   ASSERT_EQ(change_screen_column(TRUE, 5), TRUE);
@@ -64,6 +64,13 @@ TEST_F(PcScreen, WriteRowHonoursTheOriginsAndWaitsForRetraceWhenAsked) {
   EXPECT_EQ(cell(2, 4)[0], UNTOUCHED);
   EXPECT_EQ(text_at(2, 5, 75), text.substr(0, 75));
   EXPECT_EQ(cell(3, 0)[0], UNTOUCHED);  // the five cells that fall off stay off
+
+  ASSERT_EQ(change_screen_width(TRUE, 40), TRUE);
+  ed->term.move(4, 30);
+  ed->term.erase_eol();
+  EXPECT_EQ(cell(6, 34)[0], UNTOUCHED);
+  EXPECT_EQ(text_at(6, 35, 10), std::string(10, ' '));
+  EXPECT_EQ(cell(6, 45)[0], UNTOUCHED);
 }
 
 TEST_F(PcScreen, WritesPastTheModeNeverLeaveIt) {
