@@ -5,6 +5,7 @@
 #include "core/buffer.h"
 #include "core/line.h"
 #include "core/window.h"
+#include "search/command_line_search.h"
 #include "search/hunt_commands.h"
 #include "tests/search/search_fixture.h"
 
@@ -227,4 +228,15 @@ TEST_F(SearchTest, PromptCutsALongPatternWithADollar) {
   search_forward(FALSE, 1);
   ASSERT_FALSE(moments.empty());
   EXPECT_EQ(moments[0].message, "Search [" + std::string(61, 'x') + "$]<META>: ");
+}
+
+TEST_F(SearchTest, CommandLineSearchTakesAtMost127Characters) {
+  load("one\ntwo three");
+  EXPECT_EQ(command_line_search("three"), TRUE);
+  EXPECT_EQ(dot(), Dot(1, 9));
+  EXPECT_STREQ(ed->search_pattern, "three");
+
+  EXPECT_EQ(command_line_search(std::string(200, 'x').c_str()), FALSE);
+  EXPECT_EQ(std::string(ed->search_pattern), std::string(127, 'x'));
+  EXPECT_EQ(message(), "Not found");
 }

@@ -1,0 +1,168 @@
+#include <string>
+
+#include "command/bindings.h"
+#include "command/command_state.h"
+#include "command/prompt.h"
+#include "core/buffer.h"
+#include "edit/editing_commands.h"
+#include "search/incremental_search.h"
+#include "tests/search/search_fixture.h"
+
+namespace {
+
+const std::string SPECIAL_NEXT_LINE("\0\x08N", 3);  // the driver's sequence for FNN
+
+class IncrementalSearchTest : public SearchTest {
+ public:
+  void SetUp() override {
+    SearchTest::SetUp();
+    set_binding(KF_CONTROL | 'H', delete_previous_character, nullptr);
+  }
+};
+
+}  // namespace
+
+TEST_F(IncrementalSearchTest, EachCharacterExtendsTheMatch) {
+  load("xabc abd");
+  record_moments();
+  test_type("abc\x1b");
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  ASSERT_EQ(moments.size(), 4u);
+  EXPECT_EQ(moments[0].message, "ISearch:  []<META>: ");
+  EXPECT_EQ(moments[1].dot, Dot(0, 2));
+  EXPECT_EQ(moments[2].dot, Dot(0, 3));
+  EXPECT_EQ(moments[3].dot, Dot(0, 4));
+  EXPECT_EQ(moments[3].message, "ISearch:  []<META>: abc");
+  EXPECT_EQ(dot(), Dot(0, 4));
+  EXPECT_STREQ(ed->search_pattern, "abc");
+  EXPECT_FALSE(ed->message_present);
+  EXPECT_EQ(test_row(24), std::string(80, ' '));
+  EXPECT_EQ(beeps(), 0);
+}
+
+TEST_F(IncrementalSearchTest, ExtendingPastTheMatchSearchesFurther) {
+  load("abx abd");
+  test_type("abd\x1b");
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(0, 7));
+}
+
+TEST_F(IncrementalSearchTest, FailureBeepsUntilTheDeleteKeyTakesItBack) {
+  load("xabc");
+  test_type("abzq\b\bc\x1b");
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  EXPECT_EQ(beeps(), 3);  // z fails, q is not even tried, z fails again in the replay
+  EXPECT_EQ(dot(), Dot(0, 4));
+  EXPECT_STREQ(ed->search_pattern, "abc");
+}
+
+TEST_F(IncrementalSearchTest, DeleteKeyReplaysTheSearchFromItsStart) {
+  load("ab ab ab");
+  record_moments();
+  test_type("ab\x13\x13\b\x1b");  // two more hunts, then take one back
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(0, 5));
+  EXPECT_EQ(moments.back().message, "ISearch:  []<META>: ab");
+}
+
+TEST_F(IncrementalSearchTest, DeleteKeyFirstEndsTheSearch) {
+  load("abc");
+  test_type("\b");
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(0, 0));
+}
+
+TEST_F(IncrementalSearchTest, SearchKeyFirstReusesTheOldPattern) {
+  load("xx bc bc");
+  remember("bc");
+  record_moments();
+  test_type("\x13\x13\x1b");
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(0, 8));
+  ASSERT_EQ(moments.size(), 3u);
+  EXPECT_EQ(moments[0].message, "ISearch:  [bc]<META>: ");
+  EXPECT_EQ(moments[1].message, "ISearch:  [bc]<META>: bc");
+  EXPECT_EQ(moments[1].dot, Dot(0, 5));
+}
+
+TEST_F(IncrementalSearchTest, BackwardKeepsTheDotAtTheMatchStart) {
+  load("abc abc");
+  put_dot(0, 7);
+  test_type("ab\x12\x1b");  // ^R turns to the next match back
+  record_moments();
+  EXPECT_EQ(reverse_incremental_search(FALSE, 1), TRUE);
+  ASSERT_EQ(moments.size(), 4u);
+  EXPECT_EQ(moments[1].dot, Dot(0, 4));
+  EXPECT_EQ(moments[2].dot, Dot(0, 4));
+  EXPECT_EQ(dot(), Dot(0, 0));
+}
+
+TEST_F(IncrementalSearchTest, AbortKeyReturnsToTheStart) {
+  load("abc abc");
+  put_dot(0, 7);
+  test_type("ab\x07");
+  EXPECT_EQ(reverse_incremental_search(FALSE, 1), FALSE);
+  EXPECT_EQ(dot(), Dot(0, 6));  // one left of where the command began
+  EXPECT_EQ(message(), "[search failed]");
+
+  put_dot(0, 0);
+  test_type("bc\x07");
+  EXPECT_EQ(incremental_search(FALSE, 1), FALSE);
+  EXPECT_EQ(dot(), Dot(0, 0));
+}
+
+TEST_F(IncrementalSearchTest, OtherCommandKeyEndsAndComesBackWhole) {
+  load("abc\nabc");
+  test_type("bc" + SPECIAL_NEXT_LINE);
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(0, 3));
+  ASSERT_TRUE(ed->pushed_back_present);
+  EXPECT_EQ(next_raw_key(), KeyCode(KF_SPECIAL | 'N'));
+}
+
+TEST_F(IncrementalSearchTest, TabAndEnterJoinThePatternAndEchoByName) {
+  load("a\tb\nc");
+  record_moments();
+  test_type("\tb\rc\x1b");
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(1, 1));
+  EXPECT_EQ(moments.back().message, "ISearch:  []<META>: <TAB>b<NL>c");
+}
+
+TEST_F(IncrementalSearchTest, QuoteKeyAddsTheNextKeyAsItIs) {
+  load("a\x13z");
+  test_type("\x11\x13z\x1b");
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(0, 3));
+  EXPECT_STREQ(ed->search_pattern, "\x13z");
+}
+
+TEST_F(IncrementalSearchTest, TooLongPatternGivesTheOldOneBack) {
+  load(std::string(200, 'a'));
+  remember("old");
+  test_type(std::string(128, 'a'));
+  EXPECT_EQ(incremental_search(FALSE, 1), FALSE);
+  EXPECT_STREQ(ed->search_pattern, "old");
+  EXPECT_EQ(dot(), Dot(0, 127));
+  EXPECT_EQ(message(), "[search failed]");
+}
+
+TEST_F(IncrementalSearchTest, KeyHistoryFullEndsTheSearch) {
+  load("ab ab");
+  std::string keys = "ab";
+  keys += std::string(300, '\x13');
+  test_type(keys);
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  EXPECT_EQ(ed->key_history_count, 255);
+  EXPECT_FALSE(test_screen().starved);  // ended before running out of keys
+}
+
+TEST_F(IncrementalSearchTest, EchoStopsAtTheLastColumn) {
+  start_test_editor(25, 30);  // the prompt takes 20 columns
+  load(std::string(60, 'a'));
+  test_type(std::string(40, 'a') + "\x1b");
+  record_moments();
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(0, 40));
+  EXPECT_EQ(moments.back().message, "ISearch:  []<META>: " + std::string(9, 'a'));
+}
