@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -177,6 +178,52 @@ TEST(BufferList, WidensTheSizeColumnForEightDigits) {
   for (int i = 0; i < 1001; ++i) buffer_append_line(ed->current_buffer, line.c_str());
   ASSERT_EQ(buffer_list_build(false), TRUE);
   EXPECT_EQ(buffer_lines(ed->list_buffer)[3], "@   .......... 10010000 main ");
+}
+
+}  // namespace
+
+namespace {
+
+Buffer* hook_saw_current = nullptr;
+Buffer* hook_saw_shown = nullptr;
+
+int record_hook(int, int16_t) {
+  hook_saw_current = ed->current_buffer;
+  hook_saw_shown = ed->current_window->buffer;
+  return TRUE;
+}
+
+TEST(BufferSwitch, HooksRunOnTheBufferLeftAndTheBufferShown) {
+  start_test_editor();
+  Buffer* main_buffer = ed->current_buffer;
+  Buffer* other = buffer_find("other", true, 0);
+  ed->exbhook = KeyBinding{0, BIND_COMMAND, record_hook, nullptr};
+  buffer_switch(other);
+  EXPECT_EQ(hook_saw_current, main_buffer);
+  ed->exbhook = KeyBinding{};
+  ed->bufhook = KeyBinding{0, BIND_COMMAND, record_hook, nullptr};
+  buffer_switch(main_buffer);
+  EXPECT_EQ(hook_saw_current, main_buffer);
+  EXPECT_EQ(hook_saw_shown, main_buffer);
+}
+
+TEST(BufferSwitch, ReadsADeferredFileIntoTheBufferItShows) {
+  start_test_editor();
+  std::string path = testing::TempDir() + "deferred.txt";
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  std::fputs("alpha\nbeta\n", fp);
+  std::fclose(fp);
+  Buffer* bp = buffer_find("deferred.txt", true, 0);
+  std::strcpy(bp->file_name, path.c_str());
+  bp->active = FALSE;
+  ASSERT_EQ(buffer_switch(bp), TRUE);
+  EXPECT_EQ(buffer_text(bp), "alpha\nbeta");
+  EXPECT_EQ(bp->active, TRUE);
+  EXPECT_EQ(ed->current_window->dot_line, bp->header->next);
+  EXPECT_EQ(ed->current_window->dot_offset, 0);
+  EXPECT_EQ(buffer_text(buffer_find("main", false, 0)), "");
+  std::remove(path.c_str());
 }
 
 }  // namespace

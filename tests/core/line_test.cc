@@ -163,3 +163,16 @@ TEST(BufferAppendLine, MovesOnlyASavedDotAtTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LineStrings, SetCurrentLineTextReplacesTheDotLine) {
+  start_test_editor();
+  set_lines({"old", "next"});
+  put_dot(0, 1);
+  ASSERT_EQ(set_current_line_text("new"), TRUE);
+  EXPECT_EQ(buffer_text(), "new\nnext");
+  EXPECT_EQ(line_index(ed->current_window->dot_line), 0);
+}
+
+}  // namespace
