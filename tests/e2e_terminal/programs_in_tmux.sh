@@ -3,11 +3,12 @@
 # is made for, keys are sent as a user types them, and the pane's text is
 # read back. Exit 77 (skipped) when tmux is not installed.
 set -eu
-qw=$1
-qw_os2=$2
+qw=$(realpath "$1")
+qw_os2=$(realpath "$2")
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
 
-socket="qw-e2e-$$"
+runs=0
+socket="qw-e2e-$$-0"
 work=$(mktemp -d)
 trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -17,12 +18,14 @@ fail() {
   exit 1
 }
 
-# start <rows> <cols> <program> [args...]: the program in a fresh pane; the
-# shell reports its exit status after it.
+# start <rows> <cols> <program> [args...]: the program in a pane of a fresh
+# tmux server; the shell reports its exit status after it.
 start() {
   rows=$1 cols=$2
   shift 2
   tmux -L "$socket" kill-server 2>/dev/null || true
+  runs=$((runs + 1))
+  socket="qw-e2e-$$-$runs"
   tmux -L "$socket" new-session -d -s editor -x "$cols" -y "$rows" \
     "cd '$work' && $*; echo \"EXIT=\$?\"; sleep 60"
 }
