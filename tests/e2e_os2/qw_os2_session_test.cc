@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/os2/os2_platform.h"
+#include "tests/support/e2e/e2e_session.h"
+
+namespace {
+
+const e2e::Edition QW_OS2{"qw-os2", os2_platform_attach, os2_terminal};
+const std::string ESC = "\x1b";
+const std::string QUIT = "\x18\x03";
+
+std::string trimmed(std::string row) {
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
+
+// The session's display takes the console's size, and the editor fills it.
+TEST(QwOs2Session, FillsTheDisplayAndTakesTypedText) {
+  e2e::Session qw(QW_OS2, 40, 120);
+  qw.snapshot().type("typed").snapshot().type(QUIT).snapshot().type("y");
+  EXPECT_EQ(qw.run(), 0);
+  ASSERT_FALSE(qw.starved());
+  const auto& shots = qw.snapshots();
+  ASSERT_EQ(shots.size(), 3u);
+  EXPECT_EQ(shots[0].rows[38], "==== Quenwick 3.11 () == main ==" + std::string(88, '='));
+  EXPECT_EQ(trimmed(shots[1].rows[0]), "typed");
+  EXPECT_EQ(shots[1].rows[38].substr(0, 4), "=*==");
+  EXPECT_EQ(shots[1].cursor_col, 5);
+  EXPECT_EQ(trimmed(shots[2].rows[39]), "Modified buffers exist. Leave anyway [y/n]?");
+}
+
+TEST(QwOs2Session, ArgumentsAndExitStatus) {
+  e2e::Session qw(QW_OS2, 25, 80);
+  qw.type("\x15").type("1").type("2").snapshot().type("z").snapshot();
+  qw.type(ESC).type("4").type(QUIT);
+  EXPECT_EQ(qw.run(), 4);
+  ASSERT_FALSE(qw.starved());
+  EXPECT_EQ(trimmed(qw.snapshots()[0].rows[24]), "Arg: 12");
+  EXPECT_EQ(trimmed(qw.snapshots()[1].rows[0]), std::string(12, 'z'));
+}
+
+}  // namespace
