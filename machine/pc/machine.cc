@@ -43,7 +43,7 @@ Machine::Machine(host::Console& console, Options options)
 
 Machine::~Machine() = default;
 
-void Machine::present() { video_->show(mouse_->overlay()); }
+void Machine::present() { video_->show(); }
 
 void Machine::int86(uint8_t number, Registers& r) {
   switch (number) {

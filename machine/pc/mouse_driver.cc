@@ -31,8 +31,6 @@ void MouseDriver::reset() {
   y_ = (max_y_ + 1) / 2;
   buttons_ = 0;
   hide_count_ = 1;
-  screen_mask_ = 0x77FF;
-  cursor_mask_ = 0x7700;
 }
 
 void MouseDriver::clip() {
@@ -85,19 +83,8 @@ void MouseDriver::int33(Registers& r) {
       max_y_ = std::max<int16_t>(int16_t(r.cx), int16_t(r.dx));
       clip();
       break;
-    case 0x0A:
-      if (r.bx == 0) {  // software text cursor; the hardware one is not offered
-        screen_mask_ = r.cx;
-        cursor_mask_ = r.dx;
-      }
-      break;
     default: break;
   }
-}
-
-Video::Overlay MouseDriver::overlay() const {
-  if (!cursor_shown()) return {};
-  return {y_ / 8, x_ / pixels_per_column(), screen_mask_, cursor_mask_};
 }
 
 }  // namespace pc

@@ -1,7 +1,10 @@
 #pragma once
 // The int 33h mouse driver: present only when the console has a mouse;
 // positions in pixels, 8 per cell; one console mouse event is taken per
-// position read, so the program sees every press and release.
+// position read, so the program sees every press and release. The pointer
+// itself is the terminal's own: drawing a text cursor into the cells as
+// well would add output to every frame and show two pointers, so the
+// show/hide count is kept and the text-cursor masks are accepted unused.
 #include <cstdint>
 
 #include "machine/host/console.h"
@@ -20,8 +23,6 @@ class MouseDriver {
   void int33(Registers& r);
   bool installed() const { return console_.mouse_present(); }
   bool cursor_shown() const { return hide_count_ == 0; }
-  // The text cursor as the console should draw it (row -1 when hidden).
-  Video::Overlay overlay() const;
 
  private:
   void reset();
@@ -39,8 +40,6 @@ class MouseDriver {
   int hide_count_ = 1;  // hides not yet undone by shows; visible at 0
   int min_x_ = 0, max_x_ = 639;
   int min_y_ = 0, max_y_ = 199;
-  uint16_t screen_mask_ = 0x77FF;
-  uint16_t cursor_mask_ = 0x7700;
 };
 
 }  // namespace pc

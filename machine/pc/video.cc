@@ -263,15 +263,10 @@ void Video::outp(uint16_t port, uint8_t value) {
   }
 }
 
-void Video::show(const Overlay& overlay) {
+void Video::show() {
   building_.resize(size_t(rows_) * cols_);
   const uint8_t* p = memory_.at(segment(), 0);
   for (size_t i = 0; i < building_.size(); ++i) building_[i] = {p[2 * i], p[2 * i + 1]};
-  if (overlay.row >= 0 && overlay.row < rows_ && overlay.col >= 0 && overlay.col < cols_) {
-    host::Cell& c = building_[size_t(overlay.row) * cols_ + overlay.col];
-    const uint16_t word = uint16_t((c.ch | c.attr << 8) & overlay.screen_mask) ^ overlay.cursor_mask;
-    c = {uint8_t(word & 0xFF), uint8_t(word >> 8)};
-  }
   host::Frame frame{nullptr, rows_, cols_, cursor_row(), cursor_col(), cursor_visible(), blink_};
   if (shown_once_ && building_ == shown_ && frame.rows == last_.rows && frame.cols == last_.cols &&
       frame.cursor_row == last_.cursor_row && frame.cursor_col == last_.cursor_col &&

@@ -39,15 +39,7 @@ class Video {
 
   // Presents the visible picture (the active page and the cursor as the CRT
   // controller shows it) when it differs from the last one presented.
-  // `overlay` changes one cell first (the mouse's text cursor); a negative
-  // row means none.
-  struct Overlay {
-    int row = -1;
-    int col = 0;
-    uint16_t screen_mask = 0xFFFF;
-    uint16_t cursor_mask = 0;
-  };
-  void show(const Overlay& overlay);
+  void show();
   // DOS console output and int 10h AH=0Eh: the bell beeps, CR, LF and
   // backspace move, anything else is written and the cursor advances.
   void teletype(uint8_t ch);

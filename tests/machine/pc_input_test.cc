@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "machine/pc/mouse_driver.h"
 #include "tests/machine/host_printers.h"
 #include "tests/machine/pc_fixture.h"
 
@@ -93,19 +94,24 @@ TEST_F(MouseTest, SetPositionAndVerticalRangeClip) {
   EXPECT_EQ(call(0x33, 0x0003).dx, 24 * 8);
 }
 
-TEST_F(MouseTest, ShownTextCursorIsDrawnWithItsMasks) {
+TEST_F(MouseTest, ShowAndHideCountLikeTheDriver) {
+  pc::MouseDriver& mouse = pc::machine().mouse();
   call(0x33, 0x0000);
-  std::memcpy(pc::far_pointer(0xB800, (0 * 80 + 79) * 2), "Z\x1e", 2);
-  call(0x33, 0x0004, 0, 79 * 8, 0);
-  call(0x33, 0x000A, 0, 0x77FF, 0x7700);
-  poll_keyboard();
-  EXPECT_EQ(console.cell(0, 79), (host::Cell{'Z', 0x1E}));  // hidden after reset
+  EXPECT_FALSE(mouse.cursor_shown());  // hidden after a reset
   call(0x33, 0x0001);
-  poll_keyboard();
-  EXPECT_EQ(console.cell(0, 79), (host::Cell{'Z', (0x1E & 0x77) ^ 0x77}));
+  EXPECT_TRUE(mouse.cursor_shown());
+  call(0x33, 0x0001);  // a second show does not need a second hide
   call(0x33, 0x0002);
+  EXPECT_FALSE(mouse.cursor_shown());
+  call(0x33, 0x0002);
+  call(0x33, 0x0001);
+  EXPECT_FALSE(mouse.cursor_shown());  // two hides need two shows
+  call(0x33, 0x0001);
+  EXPECT_TRUE(mouse.cursor_shown());
+  // The terminal draws the pointer: the cells stay as video memory has them.
+  std::memcpy(pc::far_pointer(0xB800, 0), "Z\x1e", 2);
   poll_keyboard();
-  EXPECT_EQ(console.cell(0, 79), (host::Cell{'Z', 0x1E}));
+  EXPECT_EQ(console.cell(0, 0), (host::Cell{'Z', 0x1E}));
 }
 
 using DosTest = PcTest;
