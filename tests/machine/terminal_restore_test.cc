@@ -102,4 +102,22 @@ TEST_F(TmuxTest, TerminalIsGivenBackOnQuit) {
   EXPECT_EQ(display(RESTORED), "0 0 0 1");
 }
 
+TEST_F(TmuxTest, StopGivesTheTerminalBackAndContinueRedraws) {
+  const std::string pid = program_pid();
+  ASSERT_FALSE(pid.empty());
+  run("kill -TSTP " + pid);
+  EXPECT_TRUE(wait_for(RESTORED, "0 0 0 1"));
+  run("kill -CONT " + pid);
+  EXPECT_TRUE(wait_for("#{alternate_on} #{mouse_any_flag}", "1 1"));
+  EXPECT_TRUE(wait_until_shown("Ctrl-C or q quits"));
+}
+
+TEST(TerminalConsole, RefusesWithoutATerminal) {
+  const std::string command =
+      std::string(QW_KEYS_PROGRAM) + " </dev/null >/dev/null 2>&1; echo $?";
+  EXPECT_EQ(run(command), "1");
+  EXPECT_NE(run(std::string(QW_KEYS_PROGRAM) + " </dev/null 2>&1 >/dev/null").find("must be a terminal"),
+            std::string::npos);
+}
+
 }  // namespace
