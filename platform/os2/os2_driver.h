@@ -35,6 +35,16 @@ Os2Driver& os2_driver();
 // editor's: columns, then rows, then $sres.
 void os2_adopt_mode();
 
+struct Os2ScanLayout {
+  int vres;         // scan lines of the display
+  int cell_height;  // scan lines per character row
+};
+
+// The first standard layout whose cells fill `rows` rows without room for
+// one more, or none: what set_resolution tries when the mode's own cell
+// height is refused.
+const Os2ScanLayout* os2_fallback_layout(int rows);
+
 // The table's operations, for the table and the tests.
 void os2_open();
 void os2_close();

@@ -9,13 +9,8 @@
 
 namespace {
 
-struct ScanLayout {
-  int vres;         // scan lines of the display
-  int cell_height;  // scan lines per character row
-};
-
 // Tried in order when the mode's own cell height gives no mode.
-constexpr ScanLayout fallback_layouts[] = {
+constexpr Os2ScanLayout fallback_layouts[] = {
     {480, 16}, {480, 14}, {480, 8}, {400, 16}, {400, 14},
     {400, 8},  {350, 16}, {350, 14}, {350, 8},
 };
@@ -35,19 +30,23 @@ bool try_same_cell_height(int rows) {
 }
 
 bool try_fallback_layout(int rows) {
-  for (const ScanLayout& layout : fallback_layouts) {
-    if (rows * layout.cell_height > layout.vres || layout.vres >= (rows + 1) * layout.cell_height)
-      continue;
-    os2::VIOMODEINFO mode = os2_driver().saved_mode;
-    mode.row = uint16_t(rows);
-    mode.vres = uint16_t(layout.vres);
-    mode.hres = layout.vres == 350 ? 640 : 720;
-    return os2::VioSetMode(&mode, 0) == os2::NO_ERROR;
-  }
-  return false;
+  const Os2ScanLayout* layout = os2_fallback_layout(rows);
+  if (!layout) return false;
+  os2::VIOMODEINFO mode = os2_driver().saved_mode;
+  mode.row = uint16_t(rows);
+  mode.vres = uint16_t(layout->vres);
+  mode.hres = layout->vres == 350 ? 640 : 720;
+  return os2::VioSetMode(&mode, 0) == os2::NO_ERROR;
 }
 
 }  // namespace
+
+const Os2ScanLayout* os2_fallback_layout(int rows) {
+  for (const Os2ScanLayout& layout : fallback_layouts)
+    if (rows * layout.cell_height <= layout.vres && layout.vres < (rows + 1) * layout.cell_height)
+      return &layout;
+  return nullptr;
+}
 
 void os2_adopt_mode() {
   Os2Driver& d = os2_driver();
