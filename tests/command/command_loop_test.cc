@@ -74,7 +74,9 @@ TEST_F(CommandLoop, NumericArguments) {
     EXPECT_EQ(recorded.count, 1) << c.keys;
     EXPECT_EQ(recorded.f, c.f) << c.keys;
     EXPECT_EQ(recorded.n, c.n) << c.keys;
-    if (c.shown) EXPECT_EQ(recorded.shown, c.shown) << c.keys;
+    if (c.shown) {
+      EXPECT_EQ(recorded.shown, c.shown) << c.keys;
+    }
   }
 }
 

@@ -53,7 +53,9 @@ TEST_F(Prompts, LineEditor) {
     test_type(c.keys);
     EXPECT_EQ(read_reply("R: ", reply, c.size, KeyCode(KF_CONTROL | 'M')), c.status) << c.keys;
     EXPECT_EQ(std::string(reply), c.reply) << c.keys;
-    if (c.shown) EXPECT_EQ(std::string(ed->last_message), c.shown) << c.keys;
+    if (c.shown) {
+      EXPECT_EQ(std::string(ed->last_message), c.shown) << c.keys;
+    }
     EXPECT_FALSE(test_screen().starved) << c.keys;
   }
 }
