@@ -3,7 +3,9 @@
 // read back, and input is injected either as terminal bytes (through the
 // same decoder as the real terminal) or as ready (ASCII, scan) pairs.
 // Nothing here depends on time: a lone ESC at the end of one injected chunk
-// is the Escape key.
+// is the Escape key, and poll() never waits, whatever its timeout; a test
+// whose program blocks for a key must queue it first or override poll()
+// to supply it.
 #include <deque>
 #include <string>
 #include <string_view>

@@ -22,8 +22,10 @@ class InputDecoder {
   void add_key_string(std::string bytes, HostKey key);
 
   void feed(std::string_view bytes);
-  // True while the last bytes fed are the start of an incomplete sequence.
-  bool pending() const { return !partial_.empty(); }
+  // True while the last bytes fed are the start of an incomplete sequence
+  // that the Escape delay decides (a paste has no timeout: it waits for
+  // its end marker).
+  bool pending() const { return !partial_.empty() && !in_paste_; }
   // Takes the incomplete sequence as typed keys (a lone ESC is Escape).
   void flush();
 

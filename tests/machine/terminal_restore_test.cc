@@ -112,6 +112,14 @@ TEST_F(TmuxTest, StopGivesTheTerminalBackAndContinueRedraws) {
   EXPECT_TRUE(wait_until_shown("Ctrl-C or q quits"));
 }
 
+TEST_F(TmuxTest, SmallerTerminalShowsTheSizeNeeded) {
+  run(tmux_ + "resize-window -x 60 -y 20");
+  EXPECT_TRUE(wait_until_shown("[80x25 needed]"));
+  run(tmux_ + "resize-window -x 80 -y 25");
+  EXPECT_TRUE(wait([&] { return screen().find("needed]") == std::string::npos; }));
+  EXPECT_TRUE(wait_until_shown("Ctrl-C or q quits"));
+}
+
 TEST(TerminalConsole, RefusesWithoutATerminal) {
   const std::string command =
       std::string(QW_KEYS_PROGRAM) + " </dev/null >/dev/null 2>&1; echo $?";
