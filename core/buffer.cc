@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "command/command_loop.h"
 #include "command/prompt.h"
 #include "core/editor.h"
 #include "core/line.h"
@@ -46,10 +45,6 @@ void move_positions_to_header(Buffer* bp) {
         }
     }
   }
-}
-
-void run_hook(const KeyBinding& hook) {
-  if (hook.kind != BIND_NONE) run_binding(hook, FALSE, 1);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "core/editor.h"
 
 namespace {
@@ -11,10 +15,15 @@ size_t rounded(size_t bytes) {
   return (bytes + MEMORY_GRAIN - 1) / MEMORY_GRAIN * MEMORY_GRAIN;
 }
 
-// A fresh block keeps its first word for the chain of blocks.
+// A fresh block keeps its first word for the chain of blocks. Blocks are
+// aligned for huge pages where the system offers them: a large file then
+// costs hundreds of page faults instead of tens of thousands.
 bool open_block(ModelMemory& m) {
-  void* block = std::malloc(MEMORY_BLOCK_SIZE);
+  void* block = std::aligned_alloc(MEMORY_BLOCK_ALIGNMENT, MEMORY_BLOCK_SIZE);
   if (!block) return false;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  madvise(block, MEMORY_BLOCK_SIZE, MADV_HUGEPAGE);
+#endif
   *static_cast<void**>(block) = m.blocks;
   m.blocks = block;
   m.carve_next = static_cast<char*>(block) + MEMORY_GRAIN;
