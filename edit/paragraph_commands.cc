@@ -1,3 +1,4 @@
+#include "command/command_loop.h"
 #include "core/editor.h"
 #include "core/line.h"
 #include "display/message_line.h"
@@ -15,6 +16,7 @@ bool is_ascii_alnum(int c) {
 }  // namespace
 
 int kill_paragraph(int, int16_t n) {
+  if (ed->current_buffer->modes & MD_VIEW) return refuse_in_view_mode();
   Window* wp = ed->current_window;
   while (n-- > 0) {
     next_paragraph(FALSE, 1);

@@ -214,6 +214,12 @@ TEST_F(WordTest, KillParagraph) {
   EXPECT_EQ(kill_text(), "one\rtwo\r\r");
   EXPECT_EQ(kill_paragraph(TRUE, -1), TRUE);
   EXPECT_EQ(buffer_text(), "three\n\nfour");
+  ed->current_buffer->modes |= MD_VIEW;
+  put_mark(0, 1);
+  EXPECT_EQ(kill_paragraph(FALSE, 1), FALSE);
+  EXPECT_EQ(buffer_text(), "three\n\nfour");
+  EXPECT_EQ(ed->current_window->mark_line[0], line_at(0));
+  EXPECT_EQ(ed->current_window->mark_offset[0], 1);
 }
 
 TEST_F(WordTest, CountWordsReportsTotalsAndTheAverage) {
