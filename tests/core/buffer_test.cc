@@ -227,3 +227,68 @@ TEST(BufferSwitch, ReadsADeferredFileIntoTheBufferItShows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BufferCommands, SelectWithAnArgumentHidesTheBuffer) {
+  start_test_editor();
+  buffer_find("a", true, 0);
+  test_type("secret\r");
+  ASSERT_EQ(select_buffer(TRUE, 1), TRUE);
+  Buffer* secret = ed->current_buffer;
+  EXPECT_STREQ(secret->name, "secret");
+  EXPECT_TRUE(secret->flags & BF_INVISIBLE);
+  ASSERT_EQ(next_buffer(FALSE, 1), TRUE);  // wraps past the hidden listings
+  EXPECT_STREQ(ed->current_buffer->name, "a");
+  ASSERT_EQ(next_buffer(TRUE, 2), TRUE);  // main, then a again: secret is skipped
+  EXPECT_STREQ(ed->current_buffer->name, "a");
+  EXPECT_EQ(next_buffer(TRUE, 0), FALSE);
+  ASSERT_EQ(buffer_list_build(false), TRUE);
+  for (Line* lp = ed->list_buffer->header->next; lp != ed->list_buffer->header; lp = lp->next)
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(lp->text()), size_t(lp->used)).find("secret"),
+              std::string::npos);
+}
+
+TEST(BufferCommands, NextBufferFailsWithNoOtherVisibleBuffer) {
+  start_test_editor();
+  EXPECT_EQ(next_buffer(FALSE, 1), FALSE);
+  EXPECT_STREQ(ed->current_buffer->name, "main");
+}
+
+TEST(BufferCommands, NameBufferAsksAgainForATakenName) {
+  start_test_editor();
+  buffer_find("taken", true, 0);
+  test_type("taken\rfree\r");
+  ASSERT_EQ(name_buffer(FALSE, 1), TRUE);
+  EXPECT_STREQ(ed->current_buffer->name, "free");
+  test_type("free\r");
+  EXPECT_EQ(name_buffer(FALSE, 1), TRUE);  // its own name is allowed
+  EXPECT_EQ(name_buffer(FALSE, 1), FALSE);  // aborted
+  EXPECT_STREQ(ed->current_buffer->name, "free");
+}
+
+TEST(BufferCommands, DeleteAndUnmark) {
+  start_test_editor();
+  buffer_find("gone", true, 0);
+  test_type("gone\r");
+  ASSERT_EQ(delete_buffer(FALSE, 1), TRUE);
+  EXPECT_EQ(buffer_find("gone", false, 0), nullptr);
+  ed->current_buffer->flags |= BF_CHANGED;
+  EXPECT_EQ(any_buffer_changed(), TRUE);
+  ASSERT_EQ(unmark_buffer(FALSE, 1), TRUE);
+  EXPECT_FALSE(ed->current_buffer->flags & BF_CHANGED);
+  EXPECT_EQ(any_buffer_changed(), FALSE);
+  ed->list_buffer->flags |= BF_CHANGED;
+  EXPECT_EQ(any_buffer_changed(), FALSE);
+}
+
+TEST(BufferCommands, ListBuffersShowsTheListingReadOnly) {
+  start_test_editor();
+  ed->popflag = false;
+  ASSERT_EQ(list_buffers(FALSE, 1), TRUE);
+  EXPECT_EQ(ed->list_buffer->window_count, 1);
+  EXPECT_TRUE(ed->list_buffer->modes & MD_VIEW);
+  EXPECT_STREQ(ed->current_buffer->name, "main");
+}
+
+}  // namespace
