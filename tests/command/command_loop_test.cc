@@ -25,6 +25,8 @@ int record_argument(int f, int16_t n) {
   return TRUE;
 }
 
+int nop_command_for_test(int, int16_t) { return TRUE; }
+
 class CommandLoop : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -118,6 +120,44 @@ TEST_F(CommandLoop, ModifiedBufferAsksBeforeLeaving) {
 TEST_F(CommandLoop, KeyboardMacroReplaysKeys) {
   EXPECT_EQ(run("\x18(ab\x18)\x1b" "2\x18" "e"), 0);
   EXPECT_EQ(buffer_text(), "ababab");
+}
+
+int set_kill_flag(int, int16_t) {
+  ed->this_command_flags |= CF_KILL;
+  return TRUE;
+}
+
+uint16_t flags_seen = 0;
+int see_last_flags(int, int16_t) {
+  flags_seen = ed->last_command_flags;
+  return TRUE;
+}
+
+// The command after a prefix key sees the flags of the one before the
+// prefix; any other command in between clears them.
+TEST_F(CommandLoop, PrefixKeysPassTheLastCommandFlagsOn) {
+  struct Case {
+    const char* keys;
+    uint16_t seen;
+  };
+  const Case cases[] = {{"k\x18s", CF_KILL}, {"k\x1bs", CF_KILL}, {"kn\x18s", 0}};
+  for (const Case& c : cases) {
+    start_test_editor();
+    set_binding('k', set_kill_flag, nullptr);
+    set_binding('n', nop_command_for_test, nullptr);
+    set_binding(key("^XS"), see_last_flags, nullptr);
+    set_binding(key("M-S"), see_last_flags, nullptr);
+    flags_seen = 0xFFFF;
+    EXPECT_EQ(run(c.keys), 0);
+    EXPECT_EQ(flags_seen, c.seen) << c.keys;
+  }
+}
+
+TEST_F(CommandLoop, MacroErrorWaitsForAKeyFirst) {
+  ed->macro_error_pending = true;
+  EXPECT_EQ(run("ab"), 0);
+  EXPECT_EQ(buffer_text(), "b");
+  EXPECT_FALSE(ed->macro_error_pending);
 }
 
 }  // namespace
