@@ -240,6 +240,16 @@ TEST_F(UpdateTest, OneCharacterInsertRewritesOnlyItsRowAndTheModeLine) {
   EXPECT_EQ(test_row(23)[1], '*');
 }
 
+TEST_F(UpdateTest, CircularWindowListIsReportedAndCut) {
+  update(true);
+  window()->next = window();
+  test_type("k");
+  update(true);
+  EXPECT_EQ(window()->next, nullptr);
+  EXPECT_STREQ(ed->last_message, "VOK!!! a bogus circular window list!!!");
+  EXPECT_FALSE(type_ahead());
+}
+
 TEST_F(UpdateTest, GarbageClearsAndRedrawsEverything) {
   load_numbered(3);
   ml_write("old message");
