@@ -108,6 +108,25 @@ TEST_F(CommandLine, RestrictedModeRefusesFileCommands) {
   EXPECT_EQ(trimmed(qw.snapshots()[0].rows[24]), "[That command is RESTRICTED]");
 }
 
+TEST_F(CommandLine, KeyOptionEncryptsTheFilesAfterIt) {
+  e2e::Session qw(QW, 25, 80);
+  qw.type(QUIT);
+  EXPECT_EQ(qw.run({"a.txt", "-ksecret", "b.txt"}), 0);
+  EXPECT_FALSE(buffer("a.txt")->modes & MD_CRYPT);
+  EXPECT_TRUE(buffer("b.txt")->modes & MD_CRYPT);
+}
+
+TEST_F(CommandLine, QuickExitSavesChangedFilesAndLeaves) {
+  e2e::Session qw(QW, 25, 80);
+  qw.type("new ").type(ESC).type("z");
+  EXPECT_EQ(qw.run({"a.txt"}), 0);
+  EXPECT_FALSE(qw.starved());
+  std::ifstream saved("a.txt");
+  std::string first;
+  std::getline(saved, first);
+  EXPECT_EQ(first, "new first\r");
+}
+
 // A file name is text, never a message format.
 TEST_F(CommandLine, PercentInAFileNameShowsAsItIs) {
   std::ofstream("a%s.txt") << "x\n";
