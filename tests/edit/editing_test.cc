@@ -163,6 +163,10 @@ TEST_F(EditingTest, DeleteCharactersKillOnlyWithAnArgument) {
   EXPECT_EQ(delete_previous_character(FALSE, 1), FALSE);
   EXPECT_EQ(buffer_text(), "f");
   EXPECT_EQ(dot_offset(), 0);
+  put_dot(0, 1);
+  EXPECT_EQ(delete_previous_character(FALSE, 2), FALSE);  // too few: nothing goes
+  EXPECT_EQ(buffer_text(), "f");
+  EXPECT_EQ(dot_offset(), 1);
 }
 
 TEST_F(EditingTest, DeleteBlankLinesRemovesTheWholeRun) {

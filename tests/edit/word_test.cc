@@ -135,6 +135,10 @@ TEST_F(WordTest, WrapWordMovesTheWordBeingTypedToANewLine) {
   put_dot(0, 11);
   EXPECT_EQ(wrap_word(FALSE, 1), TRUE);
   EXPECT_EQ(buffer_text(), " abcdefghij\n");
+  set_text("a b\n\x01");  // a scan starting at offset 0 stays on its line
+  put_dot(1, 1);
+  EXPECT_EQ(wrap_word(FALSE, 1), TRUE);
+  EXPECT_EQ(buffer_text(), "a b\n\x01\n");
 }
 
 TEST_F(WordTest, NewlineRunsTheWrapHookPastTheFillColumn) {
