@@ -36,6 +36,32 @@ TEST_F(PcKeyboard, ExtendedKeysComeAsZeroFlagCharacter) {
   }
 }
 
+// The whole road from what a terminal sends to the bytes the core reads.
+TEST_F(PcKeyboard, TerminalKeysArriveAsTheirKeyCodes) {
+  struct Case {
+    const char* terminal;
+    std::string expected;
+    const char* key;
+  } cases[] = {
+      {"\x1bOP", bytes({0, 0x08, '1'}), "F1"},
+      {"\x1b[24~", bytes({0, 0x08, '='}), "F12"},
+      {"\x1b[A", bytes({0, 0x08, 'b'}), "Up"},
+      {"\x1b[3~", bytes({0, 0x08, 'k'}), "Delete"},
+      {"\x1b[1;5D", bytes({0, 0x09, 'd'}), "Ctrl-Left"},
+      {"\x1b[1;3A", bytes({0, 0x48, 'b'}), "Alt-Up"},
+      {"\x1b[Z", bytes({0, 0x21, 'I'}), "Shift-Tab"},
+      {"\x1bx", bytes({0, 0x40, 'X'}), "Alt-x"},
+      {"\x7f", bytes({0x08}), "Backspace"},
+      {"\x1b", bytes({0x1B}), "Escape"},
+      {"\r", bytes({0x0D}), "Enter"},
+  };
+  for (const Case& c : cases) {
+    console->type_bytes(c.terminal);
+    EXPECT_EQ(next_bytes(int(c.expected.size())), c.expected) << c.key;
+    EXPECT_FALSE(type_ahead()) << c.key << " left more keys behind";
+  }
+}
+
 TEST_F(PcKeyboard, AKeyTypedDuringASequenceWaitsForItsEnd) {
   console->type_key(0x00, 0x44);  // F10
   console->type_key('x', 0x2D);
