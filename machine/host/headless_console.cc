@@ -48,7 +48,7 @@ void HeadlessConsole::type_key(uint8_t ascii, uint8_t scan, uint8_t shift) {
 }
 
 void HeadlessConsole::move_mouse(int row, int col, uint8_t buttons, uint8_t shift) {
-  mice_.push_back({col, row, buttons, shift});
+  if (mouse_) mice_.push_back({col, row, buttons, shift});
 }
 
 void HeadlessConsole::take_decoded() {

@@ -31,7 +31,9 @@ class TmuxTest : public testing::Test {
   // read after the program ends; its process id goes to a file.
   void SetUp() override {
     if (run("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
-    const std::string name = "qw-machine-" + std::to_string(getpid());
+    // A server of its own per test: one being shut down is not reused.
+    const std::string name = "qw-machine-" + std::to_string(getpid()) + "-" +
+                             testing::UnitTest::GetInstance()->current_test_info()->name();
     tmux_ = "tmux -L " + name + " -f /dev/null ";
     script_ = testing::TempDir() + name + ".sh";
     pid_file_ = testing::TempDir() + name + ".pid";
