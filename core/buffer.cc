@@ -49,7 +49,11 @@ void move_positions_to_header(Buffer* bp) {
 
 }  // namespace
 
-Buffer* buffer_find(const char* name, bool create, uint8_t flags) {
+// Names are cut to what a buffer can hold before they are looked up, so a
+// long name finds the buffer it made instead of making another.
+Buffer* buffer_find(const char* long_name, bool create, uint8_t flags) {
+  char name[MAX_BUFFER_NAME] = "";
+  std::strncat(name, long_name, MAX_BUFFER_NAME - 1);
   for (Buffer* bp = ed->buffer_list; bp; bp = bp->next)
     if (std::strcmp(bp->name, name) == 0) return bp;
   if (!create) return nullptr;
@@ -65,7 +69,7 @@ Buffer* buffer_find(const char* name, bool create, uint8_t flags) {
   bp->active = TRUE;
   bp->flags = flags;
   bp->modes = ed->global_modes;
-  std::strncpy(bp->name, name, MAX_BUFFER_NAME - 1);
+  std::strcpy(bp->name, name);
   link_in_name_order(bp);
   return bp;
 }

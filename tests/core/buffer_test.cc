@@ -292,3 +292,16 @@ TEST(BufferCommands, ListBuffersShowsTheListingReadOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BufferFind, ALongNameIsCutAndFoundAgain) {
+  start_test_editor();
+  const char* name = "a-buffer-name-far-longer-than-thirty-one-bytes";
+  Buffer* bp = buffer_find(name, true, 0);
+  ASSERT_NE(bp, nullptr);
+  EXPECT_EQ(std::strlen(bp->name), size_t(MAX_BUFFER_NAME - 1));
+  EXPECT_EQ(buffer_find(name, true, 0), bp);
+}
+
+}  // namespace
