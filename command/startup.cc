@@ -5,6 +5,7 @@
 #include "core/editor.h"
 #include "core/text_model_init.h"
 #include "display/virtual_screen.h"
+#include "edit/char_class.h"
 
 int editor_main(int argc, char** argv) {
   ed->exit_requested = false;
@@ -13,6 +14,7 @@ int editor_main(int argc, char** argv) {
     vt_tidy();
     return 1;
   }
+  init_char_tables();
   process_command_line(argc, argv);
   int status = command_loop();
   vt_tidy();
