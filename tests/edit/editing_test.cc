@@ -1,3 +1,5 @@
+#include <string>
+
 #include "command/command_loop.h"
 #include "core/line.h"
 #include "edit/editing_commands.h"
@@ -111,6 +113,18 @@ TEST_F(EditingTest, TrimMovesOtherPositionsBackToTheNewLineEnd) {
   EXPECT_EQ(trim_line(TRUE, 1), TRUE);
   EXPECT_EQ(buffer_text(), "ab");
   EXPECT_EQ(ed->current_window->mark_offset[0], 2);
+}
+
+TEST_F(EditingTest, CountsPast32767LinesStayPositive) {
+  std::string text;
+  for (int i = 0; i < 40000; ++i) text += "\tx\n";
+  set_text(text);
+  put_mark(-1, 0);
+  EXPECT_EQ(detab_line(FALSE, 1), TRUE);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(line_at(39999)->text()), 9), "        x");
+  put_dot(-1, 0);
+  EXPECT_EQ(buffer_position(FALSE, 1), TRUE);
+  EXPECT_STREQ(ed->last_message, "Line 40002/40002 Col 0/0 Char 400001/400001 (100%) char = 0xD");
 }
 
 TEST_F(EditingTest, KillToEndOfLineTwiceAppendsTheLineEndThenTheLine) {
