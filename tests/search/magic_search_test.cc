@@ -116,6 +116,16 @@ TEST_F(SearchTest, BackwardMagicHuntsFindEarlierMatchesGreedily) {
   EXPECT_EQ(hunt_backward(FALSE, 1), TRUE);
   EXPECT_EQ(dot(), Dot(0, 0));
   EXPECT_EQ(hunt_backward(FALSE, 1), FALSE);
+
+  // A negated class runs back over line ends, but not past the top.
+  start_test_editor();
+  load("ab\ncd", MD_MAGIC);
+  put_dot(1, 2);
+  remember("[^x]*d");
+  ASSERT_EQ(compile_magic_pattern(), TRUE);
+  EXPECT_EQ(hunt_backward(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(0, 0));
+  EXPECT_STREQ(saved_match_text(), "ab\rcd");
 }
 
 TEST_F(SearchTest, MagicCompileErrorsLeaveNothingCompiled) {
