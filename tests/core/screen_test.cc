@@ -143,3 +143,18 @@ TEST(Screens, ListingCutsNamesAndWrapsBufferLists) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Screens, RedrawingRepaintsBackToFrontAndKeepsTheOrder) {
+  start_test_editor(25, 80);
+  ASSERT_EQ(find("A"), TRUE);
+  ASSERT_EQ(find("B"), TRUE);
+  std::vector<std::string> order = screen_names();
+  redraw_screens(ed->screen_list);
+  EXPECT_EQ(screen_names(), order);
+  EXPECT_EQ(ed->window_list, ed->screen_list->first_window);
+  EXPECT_EQ(ed->current_buffer, ed->current_window->buffer);
+}
+
+}  // namespace

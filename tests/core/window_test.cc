@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "command/command_loop.h"
 #include "core/line.h"
 #include "core/text_model_init.h"
 #include "core/window_commands.h"
@@ -279,6 +280,43 @@ TEST(ScreenSize, TheDriverMaySetTheSizeBeforeAnyWindowExists) {
   EXPECT_EQ(ed->term.last_row, 42);
   ASSERT_EQ(text_model_init(), TRUE);
   EXPECT_EQ(ed->current_window->rows, 41);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Windows, RedrawCommands) {
+  start_with_lines(3);
+  Window* wp = ed->current_window;
+  wp->flags = 0;
+  EXPECT_EQ(redraw_display(TRUE, -2), TRUE);
+  EXPECT_EQ(wp->force_row, -2);
+  EXPECT_TRUE(wp->flags & WF_FORCE);
+  ed->last_command_flags = CF_KILL;
+  ed->this_command_flags = 0;
+  ed->screen_garbage = false;
+  EXPECT_EQ(clear_and_redraw(FALSE, 1), TRUE);
+  EXPECT_TRUE(ed->screen_garbage);
+  EXPECT_EQ(ed->this_command_flags, CF_KILL);  // the next command sees the kill before
+  EXPECT_EQ(clear_and_redraw(TRUE, 5), TRUE);
+  EXPECT_EQ(wp->force_row, 0);
+  EXPECT_EQ(window_dot_row(), 4);
+}
+
+TEST(Windows, ScrollNextPagesTheOtherWindowAndComesBack) {
+  start_with_lines();
+  split_current_window(TRUE, 1);  // 11 rows each
+  Window* current = ed->current_window;
+  Window* lower = window_at(1);
+  lower->top_line = line_at(0);
+  lower->dot_line = line_at(0);
+  EXPECT_EQ(scroll_next_down(FALSE, 1), TRUE);
+  EXPECT_EQ(ed->current_window, current);
+  EXPECT_EQ(line_index(lower->top_line), 9);
+  EXPECT_EQ(scroll_next_up(TRUE, 4), TRUE);
+  EXPECT_EQ(line_index(lower->top_line), 5);
+  EXPECT_EQ(line_index(current->top_line), 0);
 }
 
 }  // namespace
