@@ -220,6 +220,21 @@ TEST_F(UpdateTest, TypedAheadKeysHoldTheUpdateBack) {
   EXPECT_EQ(screen_rows(0, 1), Rows{"hello"});
 }
 
+TEST_F(UpdateTest, RowsLeftByTypeAheadAreWrittenLater) {
+  load_lines({"hello"});
+  ed->screen_garbage = false;
+  update(true);
+  virtual_row(0).text[0] = 'j';
+  virtual_row(0).flags |= VF_CHANGED;
+  test_type("x");
+  update_rows(false);
+  EXPECT_EQ(screen_rows(0, 1), Rows{"hello"});
+  EXPECT_TRUE(virtual_row(0).flags & VF_CHANGED);
+  update_rows(true);
+  EXPECT_EQ(screen_rows(0, 1), Rows{"jello"});
+  EXPECT_FALSE(virtual_row(0).flags & VF_CHANGED);
+}
+
 TEST_F(UpdateTest, OneCharacterInsertRewritesOnlyItsRowAndTheModeLine) {
   load_numbered(30);
   put_dot(5, 2);
