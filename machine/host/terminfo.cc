@@ -72,6 +72,8 @@ TerminalDescription describe_terminal(const char* term, int fd) {
   if (auto on = string_cap("smkx"); !on.empty()) d.keypad_on = on;
   if (auto off = string_cap("rmkx"); !off.empty()) d.keypad_off = off;
   read_keys(d);
+  // Everything needed is copied out; the entry itself is not kept.
+  del_curterm(cur_term);
   return d;
 }
 
