@@ -173,6 +173,7 @@ class RealTerminal final : public TerminalConsole {
   }
 
   void update_size() {
+    view_.set_notice(true);
     winsize ws{};
     if (ioctl(OUT, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
       rows_ = ws.ws_row;
@@ -224,7 +225,10 @@ class RealTerminal final : public TerminalConsole {
 
   void take_events() {
     KeyEvent key;
-    while (decoder_.next_key(key)) keys_.push_back(key);
+    while (decoder_.next_key(key)) {
+      keys_.push_back(key);
+      view_.set_notice(false);
+    }
     MouseEvent event;
     while (decoder_.next_mouse(event)) {
       if (mouse_) mice_.push_back(event);

@@ -50,7 +50,7 @@ Frame View::fit(const Frame& frame, int term_rows, int term_cols) {
       "[" + std::to_string(frame.cols) + "x" + std::to_string(frame.rows) + " needed]";
   const int start = cols - int(notice.size());
   const bool covers_cursor = out.cursor_row == 0 && out.cursor_col >= start;
-  if (start >= 0 && !covers_cursor) {
+  if (notice_ && start >= 0 && !covers_cursor) {
     for (size_t i = 0; i < notice.size(); ++i) {
       cells_[start + i] = {uint8_t(notice[i]), NOTICE_ATTR};
     }

@@ -117,6 +117,10 @@ TEST_F(TmuxTest, StopGivesTheTerminalBackAndContinueRedraws) {
 TEST_F(TmuxTest, SmallerTerminalShowsTheSizeNeeded) {
   run(tmux_ + "resize-window -x 60 -y 20");
   EXPECT_TRUE(wait_until_shown("[80x25 needed]"));
+  run(tmux_ + "send-keys z");  // the first key takes the notice away
+  EXPECT_TRUE(wait([&] { return screen().find("needed]") == std::string::npos; }));
+  run(tmux_ + "resize-window -x 70 -y 20");
+  EXPECT_TRUE(wait_until_shown("[80x25 needed]"));
   run(tmux_ + "resize-window -x 80 -y 25");
   EXPECT_TRUE(wait([&] { return screen().find("needed]") == std::string::npos; }));
   EXPECT_TRUE(wait_until_shown("Ctrl-C or q quits"));

@@ -61,6 +61,9 @@ TEST(View, NarrowerTerminalScrollsSidewaysAndShowsTheSizeNeeded) {
   for (int c = 0; c < out.cols; ++c) top += char(out.cells[c].ch);
   EXPECT_EQ(top.substr(40 - 14), "[80x25 needed]");
   EXPECT_EQ(out.cells[40 - 1].attr, 0x70);
+  view.set_notice(false);
+  const Frame plain = view.fit(screen.frame(5, 70), 24, 40);
+  EXPECT_EQ(plain.cells[40 - 1], (Cell{'A', 0x07}));
 }
 
 }  // namespace
