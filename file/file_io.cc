@@ -132,6 +132,19 @@ int file_get_line() {
 
 namespace {
 
+// The line's bytes and its terminator in one copy into the write buffer.
+void write_with_terminator(runtime::File* f, const uint8_t* text, size_t length,
+                           const char* terminator) {
+  size_t ending = strlen(terminator);
+  if (uint8_t* space = runtime::write_space(f, length + ending)) {
+    memcpy(space, text, length);
+    memcpy(space + length, terminator, ending);
+    return;
+  }
+  runtime::write_bytes(f, text, length);
+  runtime::write_bytes(f, terminator, ending);
+}
+
 int opened_for_writing(runtime::FileHandle file) {
   ed->open_file = std::move(file);
   if (!ed->open_file) {
@@ -169,20 +182,18 @@ int file_put_line(const uint8_t* text, int length) {
     cipher(ed->cipher_scratch.get(), length);
     text = ed->cipher_scratch.get();
   }
+  const char* terminator = ed->lterm;
   if (ed->write_text_mode) {
     // Text mode: every line feed, also one inside the line, becomes CR LF.
-    const uint8_t* end = text + length;
-    while (auto* lf = static_cast<const uint8_t*>(memchr(text, LF, size_t(end - text)))) {
+    terminator = "\r\n";
+    while (auto* lf = static_cast<const uint8_t*>(memchr(text, LF, size_t(length)))) {
       runtime::write_bytes(f, text, size_t(lf - text));
       runtime::write_bytes(f, "\r\n", 2);
+      length -= int(lf + 1 - text);
       text = lf + 1;
     }
-    runtime::write_bytes(f, text, size_t(end - text));
-    runtime::write_bytes(f, "\r\n", 2);
-  } else {
-    runtime::write_bytes(f, text, size_t(length));
-    runtime::write_bytes(f, ed->lterm, strlen(ed->lterm));
   }
+  write_with_terminator(f, text, size_t(length), terminator);
   if (runtime::has_error(f)) {
     ml_write("Write I/O error");
     return FIO_ERROR;

@@ -131,6 +131,14 @@ bool write_bytes(File* f, const void* bytes, size_t n) {
   return true;
 }
 
+uint8_t* write_space(File* f, size_t n) {
+  if (f->error || n > WRITE_BUFFER_SIZE) return nullptr;
+  if (f->out_used + n > WRITE_BUFFER_SIZE && !f->flush()) return nullptr;
+  uint8_t* space = reinterpret_cast<uint8_t*>(f->out.get()) + f->out_used;
+  f->out_used += n;
+  return space;
+}
+
 bool has_error(const File* f) { return f->error; }
 
 bool close_file(FileHandle f) {

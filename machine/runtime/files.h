@@ -5,6 +5,7 @@
 // itself. Writes are buffered; reads go straight to the system, since the
 // reader keeps its own large buffer.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace runtime {
@@ -26,6 +27,10 @@ FileHandle create_new_file(const char* name, unsigned permissions, bool& exists)
 long read_bytes(File* f, void* buffer, size_t n);
 // Buffered; false once the file's error indicator is set.
 bool write_bytes(File* f, const void* bytes, size_t n);
+// Room for n bytes at the end of the write buffer, which the caller fills
+// at once: one copy for a whole line. None when the error indicator is set
+// or n is larger than the buffer (write_bytes then takes it).
+uint8_t* write_space(File* f, size_t n);
 bool has_error(const File* f);
 // Flushes and closes; false when anything failed.
 bool close_file(FileHandle f);
