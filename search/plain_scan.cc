@@ -23,10 +23,11 @@ bool scan_forward(ScanPosition from, const CaseFold& cf, Found& found) {
   const auto* pattern = reinterpret_cast<const uint8_t*>(ed->search_pattern);
   const int last = ed->pattern_length_less_one;
   const int mismatch_jump = ed->forward_last_jump - last;
+  const uint16_t* skips = ed->forward_skip;
   ScanPosition pos = from;
   if (pos.line == header || !advance_position(pos, last, header)) return false;
   for (;;) {
-    for (int skip; (skip = ed->forward_skip[char_at(pos)]) != 0;)
+    for (int skip; (skip = skips[char_at(pos)]) != 0;)
       if (!advance_position(pos, skip, header)) return false;
     ScanPosition probe = pos;
     int i = last;
@@ -51,10 +52,11 @@ bool scan_backward(ScanPosition from, const CaseFold& cf, Found& found) {
   const auto* pattern = reinterpret_cast<const uint8_t*>(ed->search_pattern);
   const int last = ed->pattern_length_less_one;
   const int mismatch_jump = ed->backward_last_jump - last;
+  const uint16_t* skips = ed->backward_skip;
   ScanPosition pos = from;
   if (!retreat_position(pos, 1 + last, header)) return false;
   for (;;) {
-    for (int skip; (skip = ed->backward_skip[char_at(pos)]) != 0;)
+    for (int skip; (skip = skips[char_at(pos)]) != 0;)
       if (!retreat_position(pos, skip, header)) return false;
     ScanPosition probe = pos;
     int i = 0;

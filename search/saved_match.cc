@@ -32,5 +32,6 @@ int save_match() {
 const char* saved_match_text() { return ed->match_text ? ed->match_text.get() : ""; }
 
 const char* saved_group_text(int group) {
+  if (group == 0) return saved_match_text();
   return ed->group_text[group] ? ed->group_text[group].get() : "";
 }

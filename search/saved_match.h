@@ -7,6 +7,6 @@
 // or ABORT after "%Out of memory".
 int save_match();
 
-// The saved texts, "" when there is none.
+// The saved texts, "" when there is none; group 0 is the whole match.
 const char* saved_match_text();
 const char* saved_group_text(int group);

@@ -17,10 +17,6 @@ void set_dot(const ScanPosition& pos) {
   wp->flags |= WF_MOVE;
 }
 
-int char_at(const ScanPosition& pos) {
-  return pos.offset >= pos.line->used ? LINE_END_CHAR : pos.line->text()[pos.offset];
-}
-
 int next_char(ScanPosition& pos, int direction) {
   if (direction == FORWARD) {
     int c = char_at(pos);
@@ -46,30 +42,6 @@ bool at_buffer_boundary(const ScanPosition& pos, int direction) {
   if (direction == FORWARD)
     return pos.line == header || (pos.offset >= pos.line->used && pos.line->next == header);
   return pos.offset == 0 && pos.line->prev == header;
-}
-
-bool advance_position(ScanPosition& pos, int32_t n, const Line* header) {
-  int32_t offset = pos.offset + n;
-  Line* lp = pos.line;
-  while (offset > lp->used) {
-    offset -= lp->used + 1;
-    lp = lp->next;
-    if (lp == header) return false;
-  }
-  pos = {lp, static_cast<int>(offset)};
-  return true;
-}
-
-bool retreat_position(ScanPosition& pos, int32_t n, const Line* header) {
-  int32_t offset = pos.offset - n;
-  Line* lp = pos.line;
-  while (offset < 0) {
-    lp = lp->prev;
-    if (lp == header) return false;
-    offset += lp->used + 1;
-  }
-  pos = {lp, static_cast<int>(offset)};
-  return true;
 }
 
 static int fold_char(int c, bool exact) {

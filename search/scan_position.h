@@ -3,7 +3,7 @@
 // every line reads as the character 13, and the two ends of the buffer.
 #include <cstdint>
 
-struct Line;
+#include "core/line.h"
 
 inline constexpr int FORWARD = 0;
 inline constexpr int REVERSE = 1;
@@ -22,7 +22,9 @@ ScanPosition dot_position();
 void set_dot(const ScanPosition& pos);
 
 // The character at pos (13 at a line end).
-int char_at(const ScanPosition& pos);
+inline int char_at(const ScanPosition& pos) {
+  return pos.offset >= pos.line->used ? LINE_END_CHAR : pos.line->text()[pos.offset];
+}
 
 // Forward: the character at pos, then pos moves past it. Backward: pos moves
 // back one and the character there is returned.
@@ -32,11 +34,34 @@ int next_char(ScanPosition& pos, int direction);
 // offset 0 of the first line (or of the header of an empty buffer).
 bool at_buffer_boundary(const ScanPosition& pos, int direction);
 
-// Moves pos n characters ahead (each line end counting as one); false when
-// that reaches the header line.
-bool advance_position(ScanPosition& pos, int32_t n, const Line* header);
-// Moves pos n characters back; false when that passes the first line.
-bool retreat_position(ScanPosition& pos, int32_t n, const Line* header);
+// Moves pos n characters ahead (each line end counting as one); false, with
+// pos unchanged, when that reaches the header line. Inline: the plain scan
+// calls it once per skip.
+inline bool advance_position(ScanPosition& pos, int32_t n, const Line* header) {
+  int32_t offset = pos.offset + n;
+  Line* lp = pos.line;
+  while (offset > lp->used) {
+    offset -= lp->used + 1;
+    lp = lp->next;
+    if (lp == header) return false;
+  }
+  pos = {lp, static_cast<int>(offset)};
+  return true;
+}
+
+// Moves pos n characters back; false, with pos unchanged, when that passes
+// the first line.
+inline bool retreat_position(ScanPosition& pos, int32_t n, const Line* header) {
+  int32_t offset = pos.offset - n;
+  Line* lp = pos.line;
+  while (offset < 0) {
+    lp = lp->prev;
+    if (lp == header) return false;
+    offset += lp->used + 1;
+  }
+  pos = {lp, static_cast<int>(offset)};
+  return true;
+}
 
 // The compare of buffer and pattern characters: outside EXACT mode, lower
 // case is turned to upper case on both sides first.
