@@ -44,37 +44,39 @@ TEST_F(KeyNames, PrintWritesPrefixesInOrder) {
   EXPECT_EQ(longest.size(), size_t(KEY_NAME_SIZE - 1));
 }
 
+// Types one key as the driver delivers it: a plain character, or the
+// special-key sequence for a flag byte.
+void type_driver_key(int flags, int c) {
+  if (flags == 0 && c != 0) {
+    test_type_byte(c);
+    return;
+  }
+  test_type_byte(0);
+  test_type_byte(flags);
+  if (flags & 0x10) {
+    test_type_byte(3);
+    test_type_byte(4);
+  }
+  test_type_byte(c);
+}
+
 // Every code read_key can produce (any driver flag byte without META and
-// ^X, any character) and every folded prefix key of read_command_key.
+// ^X, any character), alone and after each prefix key as read_command_key
+// folds them.
 TEST_F(KeyNames, EveryReadableCodeRoundTrips) {
   const int flag_bits[] = {0x01, 0x08, 0x10, 0x20, 0x40};
-  for (int combo = 0; combo < 32; ++combo) {
-    int flags = 0;
-    for (int b = 0; b < 5; ++b)
-      if (combo & (1 << b)) flags |= flag_bits[b];
-    for (int c = 0; c < 256; ++c) {
-      if (flags == 0 && c != 0) {
-        test_type_byte(c);
-      } else {
-        test_type_byte(0);
-        test_type_byte(flags);
-        if (flags & 0x10) {
-          test_type_byte(3);
-          test_type_byte(4);
-        }
-        test_type_byte(c);
+  for (const char* prefix : {"", "\x1b", "\x18"}) {
+    for (int combo = 0; combo < 32; ++combo) {
+      int flags = 0;
+      for (int b = 0; b < 5; ++b)
+        if (combo & (1 << b)) flags |= flag_bits[b];
+      for (int c = 0; c < 256; ++c) {
+        test_type(prefix);
+        type_driver_key(flags, c);
+        KeyCode code = prefix[0] ? read_command_key() : read_key();
+        ASSERT_FALSE(test_screen().starved);
+        ASSERT_EQ(key_name_to_code(name_of(code).c_str()), code) << std::hex << code;
       }
-      KeyCode code = read_key();
-      ASSERT_FALSE(test_screen().starved);
-      ASSERT_EQ(key_name_to_code(name_of(code).c_str()), code) << std::hex << code;
-    }
-  }
-  for (const char* prefix : {"\x1b", "\x18"}) {
-    for (int c = 1; c < 256; ++c) {
-      test_type(prefix);
-      test_type_byte(c);
-      KeyCode code = read_command_key();
-      ASSERT_EQ(key_name_to_code(name_of(code).c_str()), code) << std::hex << code;
     }
   }
 }
