@@ -9,17 +9,18 @@
 
 namespace {
 
-constexpr int LINES = 1000000;
-
-// One editor with a million-line buffer shown in three windows, built once:
-// the cost of an edit must not depend on how much text there is.
-void ensure_big_buffer() {
+// An editor with a buffer of `lines` lines shown in three windows, built
+// once per size: the cost of an edit must not depend on how much text there
+// is, so each benchmark runs on a thousand lines and on a million.
+void ensure_big_buffer(int lines) {
   static Editor* built = nullptr;
-  if (built && built == ed) return;
+  static int built_lines = 0;
+  if (built && built == ed && built_lines == lines) return;
   start_test_editor(25, 80);
   built = ed;
+  built_lines = lines;
   Buffer* bp = ed->current_buffer;
-  for (int i = 0; i < LINES; ++i) {
+  for (int i = 0; i < lines; ++i) {
     std::string text = "line " + std::to_string(i) + " of the benchmark text";
     buffer_append_line(bp, text.c_str());
   }
@@ -28,36 +29,38 @@ void ensure_big_buffer() {
   split_current_window(FALSE, 1);
 }
 
-void put_dot_mid_buffer() {
+void put_dot_mid_buffer(int lines) {
   Window* wp = ed->current_window;
-  wp->dot_line = lines_forward(wp->buffer->header->next, wp->buffer->header, LINES / 2);
+  wp->dot_line = lines_forward(wp->buffer->header->next, wp->buffer->header, lines / 2);
   wp->dot_offset = 5;
 }
 
 void BM_InsertDeleteCharacter(benchmark::State& state) {
-  ensure_big_buffer();
-  put_dot_mid_buffer();
+  int lines = int(state.range(0));
+  ensure_big_buffer(lines);
+  put_dot_mid_buffer(lines);
   for (auto _ : state) {
     line_insert(1, 'x');
     line_delete(-1, false);
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }
-BENCHMARK(BM_InsertDeleteCharacter);
+BENCHMARK(BM_InsertDeleteCharacter)->Arg(1000)->Arg(1000000);
 
 void BM_SplitJoinLine(benchmark::State& state) {
-  ensure_big_buffer();
-  put_dot_mid_buffer();
+  int lines = int(state.range(0));
+  ensure_big_buffer(lines);
+  put_dot_mid_buffer(lines);
   for (auto _ : state) {
     line_newline();
     line_delete(-1, false);
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }
-BENCHMARK(BM_SplitJoinLine);
+BENCHMARK(BM_SplitJoinLine)->Arg(1000)->Arg(1000000);
 
 void BM_NextLine(benchmark::State& state) {
-  ensure_big_buffer();
+  ensure_big_buffer(int(state.range(0)));
   Window* wp = ed->current_window;
   wp->dot_line = wp->buffer->header->next;
   for (auto _ : state) {
@@ -66,7 +69,7 @@ void BM_NextLine(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_NextLine);
+BENCHMARK(BM_NextLine)->Arg(1000)->Arg(1000000);
 
 // What reading a 100 MB file of two million lines costs the text model.
 void BM_AppendTwoMillionLines(benchmark::State& state) {
