@@ -7,6 +7,7 @@
 #include "command/default_bindings.h"
 #include "command/key_names.h"
 #include "command/loop_commands.h"
+#include "command/prompt.h"
 #include "tests/support/test_editor.h"
 
 namespace {
@@ -97,12 +98,36 @@ TEST_F(Bindings, BindToKeyOfAnUnknownNameFails) {
   EXPECT_STREQ(ed->last_message, "[No such function]");
 }
 
-TEST_F(Bindings, AbortKeyMovesWithItsBinding) {
+// These keys live outside the table: binding the command moves the key and
+// removes the command's other bindings.
+TEST_F(Bindings, SpecialKeysMoveWithTheirBinding) {
+  struct Case {
+    const char* command;
+    KeyCode old_key;
+    KeyCode CommandState::*special;
+  };
+  const Case cases[] = {
+      {"abort-command", key("^G"), &CommandState::abort_key},
+      {"universal-argument", key("^U"), &CommandState::universal_argument_key},
+      {"quote-character", key("^Q"), &CommandState::quote_key},
+  };
+  for (const Case& c : cases) {
+    start_test_editor();
+    test_type(std::string(c.command) + "\r\x01");
+    ASSERT_EQ(bind_to_key(FALSE, 1), TRUE) << c.command;
+    EXPECT_EQ(ed->*c.special, key("^A")) << c.command;
+    EXPECT_EQ(find_binding(c.old_key), nullptr) << c.command;
+    EXPECT_STREQ(binding_target_name(find_binding(key("^A"))), c.command);
+  }
+}
+
+TEST_F(Bindings, MovedAbortKeyAbortsQuestions) {
   test_type("abort-command\r\x01");
   ASSERT_EQ(bind_to_key(FALSE, 1), TRUE);
-  EXPECT_EQ(ed->abort_key, key("^A"));
-  EXPECT_EQ(find_binding(key("^G")), nullptr);
-  EXPECT_EQ(find_binding(key("^A"))->command, abort_command);
+  test_type("\x01");
+  EXPECT_EQ(ask_yes_no("Sure"), ABORT);
+  test_type("\x07");
+  EXPECT_EQ(ask_yes_no("Sure"), FALSE);
 }
 
 // Prefix commands are bound to the single key typed, so ^X can be one.
