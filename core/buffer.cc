@@ -6,6 +6,7 @@
 #include "core/editor.h"
 #include "core/line.h"
 #include "core/memory.h"
+#include "core/position_fixup.h"
 #include "display/message_line.h"
 #include "edit/region.h"
 
@@ -32,19 +33,16 @@ void link_in_name_order(Buffer* bp) {
 // by one would leave them, without walking the windows once per line.
 void move_positions_to_header(Buffer* bp) {
   Line* header = bp->header;
-  for (Screen* sp = ed->screen_list; sp; sp = sp->next) {
-    Window* first = sp == ed->screen_list ? ed->window_list : sp->first_window;
-    for (Window* wp = first; wp; wp = wp->next) {
-      if (wp->buffer != bp) continue;
-      wp->top_line = wp->dot_line = header;
-      wp->dot_offset = 0;
-      for (int i = 0; i < NUM_MARKS; ++i)
-        if (wp->mark_line[i]) {
-          wp->mark_line[i] = header;
-          wp->mark_offset[i] = 0;
-        }
-    }
-  }
+  for_each_window([&](Window* wp) {
+    if (wp->buffer != bp) return;
+    wp->top_line = wp->dot_line = header;
+    wp->dot_offset = 0;
+    for (int i = 0; i < NUM_MARKS; ++i)
+      if (wp->mark_line[i]) {
+        wp->mark_line[i] = header;
+        wp->mark_offset[i] = 0;
+      }
+  });
 }
 
 }  // namespace

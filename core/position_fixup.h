@@ -4,14 +4,16 @@
 // of buffers no window shows. Each rule touches only positions on the
 // changed lines, and costs one pass over the windows (and, for a freed line,
 // the buffers), never over the text.
-#include <cstdint>
-
-struct Line;
-struct Window;
+#include "core/editor.h"
 
 // Calls f(window) for every window of every screen.
 template <typename F>
-void for_each_window(F f);
+void for_each_window(F f) {
+  for (Screen* sp = ed->screen_list; sp; sp = sp->next) {
+    Window* first = sp == ed->screen_list ? ed->window_list : sp->first_window;
+    for (Window* wp = first; wp; wp = wp->next) f(wp);
+  }
+}
 
 // n bytes went in at offset p of `from`, which may now be the larger copy
 // `to`. The current window's dot moves even when it sits exactly at p.
@@ -24,13 +26,3 @@ void fixup_delete(Line* lp, int p, int c);
 void fixup_join(Line* first, Line* second, Line* result, int first_used);
 // lp is about to leave its ring: positions on it go to lp->next, offset 0.
 void fixup_free(Line* lp);
-
-#include "core/editor.h"
-
-template <typename F>
-void for_each_window(F f) {
-  for (Screen* sp = ed->screen_list; sp; sp = sp->next) {
-    Window* first = sp == ed->screen_list ? ed->window_list : sp->first_window;
-    for (Window* wp = first; wp; wp = wp->next) f(wp);
-  }
-}
