@@ -48,6 +48,11 @@ constexpr const char* PASTE_ON = "\x1b[?2004h";
 constexpr const char* PASTE_OFF = "\x1b[?2004l";
 constexpr const char* MOUSE_ON = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 constexpr const char* MOUSE_OFF = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// xterm's modifyOtherKeys level 1: keys such as Ctrl-Tab and Ctrl-Enter,
+// which otherwise send what the plain key sends, arrive as CSI 27;m;c~.
+// The Linux console would read it as an SGR, so it is not sent there.
+constexpr const char* MODIFY_KEYS_ON = "\x1b[>4;1m";
+constexpr const char* MODIFY_KEYS_OFF = "\x1b[>4;0m";
 constexpr const char* SYNC_QUERY = "\x1b[?2026$p\x1b[c";  // DECRQM, then DA1
 constexpr const char* FINAL_RESET = "\x1b[?2026l\x1b[0m\x1b[?25h";
 
@@ -90,9 +95,11 @@ class RealTerminal final : public TerminalConsole {
     cfmakeraw(&raw_);
     raw_.c_cc[VMIN] = 0;
     raw_.c_cc[VTIME] = 0;
-    enter_ = std::string(ALT_SCREEN_ON) + description_.keypad_on + PASTE_ON + (mouse_ ? MOUSE_ON : "");
-    leave_ = std::string(mouse_ ? MOUSE_OFF : "") + PASTE_OFF + description_.keypad_off +
-             ALT_SCREEN_OFF + FINAL_RESET;
+    const bool modify_keys = !linux_console;
+    enter_ = std::string(ALT_SCREEN_ON) + description_.keypad_on + PASTE_ON +
+             (mouse_ ? MOUSE_ON : "") + (modify_keys ? MODIFY_KEYS_ON : "");
+    leave_ = std::string(modify_keys ? MODIFY_KEYS_OFF : "") + (mouse_ ? MOUSE_OFF : "") +
+             PASTE_OFF + description_.keypad_off + ALT_SCREEN_OFF + FINAL_RESET;
     install_restore(IN, saved_, leave_);
     take();
     query_sync_output();

@@ -34,7 +34,10 @@ class TmuxTest : public testing::Test {
     // A server of its own per test: one being shut down is not reused.
     const std::string name = "qw-machine-" + std::to_string(getpid()) + "-" +
                              testing::UnitTest::GetInstance()->current_test_info()->name();
-    tmux_ = "tmux -L " + name + " -f /dev/null ";
+    // extended-keys passes modified keys on as the program asks for them.
+    config_ = testing::TempDir() + name + ".conf";
+    std::ofstream(config_) << "set -s extended-keys on\n";
+    tmux_ = "tmux -L " + name + " -f " + config_ + " ";
     script_ = testing::TempDir() + name + ".sh";
     pid_file_ = testing::TempDir() + name + ".pid";
     std::ofstream(script_) << "sh -c 'echo $$ > " << pid_file_
@@ -48,6 +51,7 @@ class TmuxTest : public testing::Test {
     if (tmux_.empty()) return;
     run(tmux_ + "kill-server 2>/dev/null");
     std::remove(script_.c_str());
+    std::remove(config_.c_str());
     std::remove(pid_file_.c_str());
   }
 
@@ -75,6 +79,7 @@ class TmuxTest : public testing::Test {
   }
 
   std::string tmux_;
+  std::string config_;
   std::string script_;
   std::string pid_file_;
 };
@@ -85,6 +90,8 @@ TEST_F(TmuxTest, KeysFromTheTerminalArriveAsBiosPairs) {
   EXPECT_TRUE(wait_until_shown("ASCII E0h  scan 73h  shift 04h Ctrl"));
   run(tmux_ + "send-keys -H 1b 5b 3c 30 3b 35 3b 33 4d");  // SGR left press
   EXPECT_TRUE(wait_until_shown("mouse column 4 row 2  buttons 1h"));
+  run(tmux_ + "send-keys C-Tab");  // only told apart with modifyOtherKeys
+  EXPECT_TRUE(wait_until_shown("ASCII 00h  scan 94h  shift 04h Ctrl"));
 }
 
 // What the program switched on is off again, and the cursor is visible.
