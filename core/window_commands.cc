@@ -48,7 +48,8 @@ int previous_window(int f, int16_t n) {
   return TRUE;
 }
 
-int move_window_up(int, int16_t n) {
+// The count is int so that negating the smallest 16-bit argument cannot wrap.
+static int scroll_window(int n) {
   Window* wp = ed->current_window;
   Line* header = wp->buffer->header;
   Line* top = n > 0 ? lines_back(wp->top_line, header, n) : lines_forward(wp->top_line, header, -n);
@@ -62,7 +63,8 @@ int move_window_up(int, int16_t n) {
   return TRUE;
 }
 
-int move_window_down(int f, int16_t n) { return move_window_up(f, int16_t(-n)); }
+int move_window_up(int, int16_t n) { return scroll_window(n); }
+int move_window_down(int, int16_t n) { return scroll_window(-n); }
 
 int scroll_next_up(int f, int16_t n) {
   next_window(FALSE, 1);

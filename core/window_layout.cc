@@ -141,8 +141,13 @@ int split_current_window(int f, int16_t n) {
   return TRUE;
 }
 
-int grow_window(int f, int16_t n) {
-  if (n < 0) return shrink_window(f, int16_t(-n));
+namespace {
+
+int shrink_by(int n);
+
+// Counts are int so that negating the smallest 16-bit argument cannot wrap.
+int grow_by(int n) {
+  if (n < 0) return shrink_by(-n);
   if (!check_several_windows()) return FALSE;
   Window* current = ed->current_window;
   Window* below = current->next;
@@ -161,8 +166,8 @@ int grow_window(int f, int16_t n) {
   return TRUE;
 }
 
-int shrink_window(int f, int16_t n) {
-  if (n < 0) return grow_window(f, int16_t(-n));
+int shrink_by(int n) {
+  if (n < 0) return grow_by(-n);
   if (!check_several_windows()) return FALSE;
   Window* current = ed->current_window;
   Window* below = current->next;
@@ -181,9 +186,14 @@ int shrink_window(int f, int16_t n) {
   return TRUE;
 }
 
+}  // namespace
+
+int grow_window(int, int16_t n) { return grow_by(n); }
+int shrink_window(int, int16_t n) { return shrink_by(n); }
+
 int resize_window(int f, int16_t n) {
   if (!f) return TRUE;
   int rows = ed->current_window->rows;
   if (n == rows) return TRUE;
-  return grow_window(TRUE, int16_t(n - rows));
+  return grow_by(n - rows);
 }

@@ -320,3 +320,17 @@ TEST(Windows, ScrollNextPagesTheOtherWindowAndComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Windows, TheSmallestArgumentReversesWithoutWrapping) {
+  start_with_lines(30);
+  ed->current_window->top_line = line_at(30);
+  EXPECT_EQ(move_window_down(TRUE, int16_t(-32768)), TRUE);
+  EXPECT_EQ(ed->current_window->top_line, line_at(0));
+  split_current_window(FALSE, 1);
+  EXPECT_EQ(grow_window(TRUE, int16_t(-32768)), FALSE);
+  EXPECT_STREQ(ed->last_message, "Impossible change");
+}
+
+}  // namespace
