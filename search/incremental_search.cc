@@ -12,6 +12,7 @@
 #include "display/virtual_screen.h"
 #include "edit/editing_commands.h"
 #include "search/hunt_commands.h"
+#include "search/magic_pattern.h"
 #include "search/pattern_prompt.h"
 #include "search/plain_scan.h"
 
@@ -157,6 +158,9 @@ Step take_key(Isearch& is, KeyCode key) {
 }
 
 int run_isearch(int direction) {
+  // The pattern typed replaces the one a MAGIC hunt compiled; the next hunt
+  // compiles it again.
+  clear_magic_pattern();
   ed->replay_position = -1;
   ed->key_history_count = 0;
   ed->key_history[0] = 0;

@@ -5,7 +5,9 @@
 #include "command/prompt.h"
 #include "core/buffer.h"
 #include "edit/editing_commands.h"
+#include "search/hunt_commands.h"
 #include "search/incremental_search.h"
+#include "search/magic_pattern.h"
 #include "tests/search/search_fixture.h"
 
 namespace {
@@ -165,4 +167,16 @@ TEST_F(IncrementalSearchTest, EchoStopsAtTheLastColumn) {
   EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
   EXPECT_EQ(dot(), Dot(0, 40));
   EXPECT_EQ(moments.back().message, "ISearch:  []<META>: " + std::string(9, 'a'));
+}
+
+TEST_F(IncrementalSearchTest, LaterMagicHuntsUseThePatternTyped) {
+  load("a.c abc a.c", MD_MAGIC);
+  remember("a.c");
+  ASSERT_EQ(compile_magic_pattern(), TRUE);
+  test_type("a.\x1b");
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(0, 2));
+  EXPECT_EQ(hunt_forward(FALSE, 1), TRUE);  // "a." as MAGIC: "ab"
+  EXPECT_EQ(dot(), Dot(0, 6));
+  EXPECT_STREQ(ed->match_text.get(), "ab");
 }
