@@ -32,7 +32,6 @@ class FrameWriter {
   void move_to(std::string& out, int row, int col);
   void set_attr(std::string& out, uint8_t attr, bool blink);
   void put_cell(std::string& out, const Cell& cell, bool blink);
-  int changed_run_end(const Frame& frame, int row, int col) const;
 
   TerminalTraits traits_;
   std::vector<Cell> shown_;  // what the terminal holds, row-major

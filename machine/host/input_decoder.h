@@ -42,7 +42,6 @@ class InputDecoder {
   Parse parse_one(std::string_view in, size_t& used, bool final);
   Parse parse_escape(std::string_view in, size_t& used, bool final);
   Parse parse_csi(std::string_view in, size_t& used, bool final);
-  Parse parse_x10_mouse(std::string_view in, size_t& used);
   void csi_sequence(char intro, std::string_view params, char final_byte);
   void mouse_report(int code, int col, int row, bool release);
   void pasted(std::string_view in, size_t& used);

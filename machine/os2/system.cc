@@ -57,6 +57,4 @@ USHORT signal_action(USHORT signal) {
                                                          : SIGA_KILL;
 }
 
-const host::Cell* shown_cells() { return the_session->shown.data(); }
-
 }  // namespace os2

@@ -11,10 +11,9 @@ namespace pc {
 
 class DosServices {
  public:
-  DosServices(Machine& machine) : machine_(machine) {}
+  explicit DosServices(Machine& machine) : machine_(machine) {}
 
   void int21(Registers& r);
-  bool break_checking() const { return break_checking_; }
 
  private:
   void ioctl(Registers& r);

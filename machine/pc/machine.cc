@@ -31,7 +31,7 @@ Machine::Machine(host::Console& console, Options options)
     : console_(console),
       video_(std::make_unique<Video>(memory_, console, options)),
       keyboard_(std::make_unique<KeyboardBios>(memory_, console)),
-      mouse_(std::make_unique<MouseDriver>(memory_, console, *keyboard_, *video_)),
+      mouse_(std::make_unique<MouseDriver>(console, *keyboard_, *video_)),
       dos_(std::make_unique<DosServices>(*this)) {
   *memory_.at(IRET_STUB) = IRET;
   for (int i = 0; i < 256; ++i) memory_.set_vector(uint8_t(i), IRET_STUB);

@@ -13,9 +13,8 @@ constexpr int IDLE_POLL_MS = 10;
 
 }  // namespace
 
-MouseDriver::MouseDriver(Memory& memory, host::Console& console, KeyboardBios& keyboard,
-                         Video& video)
-    : memory_(memory), console_(console), keyboard_(keyboard), video_(video) {
+MouseDriver::MouseDriver(host::Console& console, KeyboardBios& keyboard, Video& video)
+    : console_(console), keyboard_(keyboard), video_(video) {
   reset();
 }
 

@@ -17,8 +17,7 @@ inline constexpr int MOUSE_BUTTON_COUNT = 3;
 
 class MouseDriver {
  public:
-  MouseDriver(Memory& memory, host::Console& console, KeyboardBios& keyboard,
-              Video& video);
+  MouseDriver(host::Console& console, KeyboardBios& keyboard, Video& video);
 
   void int33(Registers& r);
   bool installed() const { return console_.mouse_present(); }
@@ -30,7 +29,6 @@ class MouseDriver {
   void clip();
   int pixels_per_column() const;
 
-  Memory& memory_;
   host::Console& console_;
   KeyboardBios& keyboard_;
   Video& video_;
