@@ -57,4 +57,6 @@ USHORT signal_action(USHORT signal) {
                                                          : SIGA_KILL;
 }
 
+const host::Cell* shown_cells() { return the_session->shown.data(); }
+
 }  // namespace os2

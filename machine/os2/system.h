@@ -12,5 +12,7 @@ void detach();
 
 // The action DosSetSigHandler last set for a signal (SIGA_KILL at start).
 USHORT signal_action(USHORT signal);
+// The cells VioShowBuf has made visible, row-major.
+const host::Cell* shown_cells();
 
 }  // namespace os2
