@@ -88,3 +88,57 @@ if [ -x "$qw" ]; then
             t["qw-save"] - t["qw-open"] - t["cp"]) }'
   rm -f "$copy"
 fi
+
+# Search and replace. Keys that hold an Escape go as a bracketed paste: an
+# Escape followed at once by a letter otherwise reads as Alt and that letter,
+# while in a paste every byte is a key of its own.
+paste_keys() { printf '\\x1b[200~%s\\x1b[201~' "$1"; }
+
+if [ -x "$qw" ]; then
+  last_line=$(tail -n 1 "$file" | cut -c 1-60)
+  echo "== search forward for the last line's text: qw -s against open and quit alone"
+  {
+    median qw-open 25 80 '\x18\x03' -- "$qw" "$file"
+    median qw-search 25 80 '\x18\x03' -- "$qw" "-s$last_line" "$file"
+    have grep && median grep 0 0 "" -- grep -c -F -e "$last_line" "$file"
+    have vim && median vim-es 0 0 "" -- vim -u NONE -i NONE -N -es "+/\\V$last_line" '+q!' "$file"
+    true
+  } | awk '
+    { print; t[$1] = $2 }
+    END { if (t["qw-open"] > 0) printf("the search took about %.3f s (search run - open run)\n",
+            t["qw-search"] - t["qw-open"]) }'
+
+  prose=${PROSE_FILE:-/tmp/qw-compare-10mb-the.txt}
+  if [ ! -f "$prose" ]; then
+    echo "making $prose"
+    python3 - "$prose" <<'PY'
+import sys
+lines = [
+    "the quick brown fox jumps over a lazy dog at noon",
+    "a stitch in time saves nine, or so we say at noon",
+    "they went off to the market by the old mill road.",
+    "nothing to see here but plain words and commas ok",
+    "at the end of one thing is the start of the next.",
+]
+with open(sys.argv[1], "w") as f:
+    for i in range(200000):
+        f.write(lines[i % 5] + "\n")
+PY
+  fi
+  copy="$prose.replace-copy"
+  echo "== replace every \"the\" with \"that\" and save: $(wc -c <"$prose") bytes, $(wc -l <"$prose") lines, $(grep -o the "$prose" | wc -l) matches"
+  {
+    median cp 0 0 "" -- cp "$prose" "$copy"
+    median qw-replace 25 80 "$(paste_keys '\x1brthe\x1bthat\x1b\x18\x13\x18\x03')" -- \
+      sh -c "cp '$prose' '$copy' && exec '$qw' '$copy'"
+    have sed && median sed 0 0 "" -- sh -c "sed -e 's/the/that/g' '$prose' > '$copy'"
+    have vim && median vim-es 0 0 "" -- \
+      sh -c "cp '$prose' '$copy' && exec vim -u NONE -i NONE -N -es '+%s/the/that/g' '+wq' '$copy'"
+    true
+  } | awk '
+    { print; t[$1] = $2 }
+    END { if (t["qw-replace"] > 0) printf("qw replaced and saved in about %.3f s (replace run - cp)\n",
+            t["qw-replace"] - t["cp"]) }'
+  if [ "$(grep -c that "$copy")" -eq 0 ]; then echo "warning: the replace left no \"that\"" >&2; fi
+  rm -f "$copy"
+fi
