@@ -15,6 +15,7 @@ namespace {
 template <typename Put>
 int put_string(const char* s, Put put, const char* failure) {
   if (!s) return TRUE;
+  if (ed->current_buffer->modes & MD_VIEW) return refuse_in_view_mode();
   for (; *s; ++s) {
     int status = *s == '\r' ? line_newline() : put(uint8_t(*s));
     if (status != TRUE) {

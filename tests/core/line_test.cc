@@ -176,3 +176,28 @@ TEST(LineStrings, SetCurrentLineTextReplacesTheDotLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LineStrings, ViewModeRefusesEveryChangeWithItsOwnMessage) {
+  start_test_editor();
+  set_lines({"ab", "cd"});
+  put_dot(0, 1);
+  ed->current_buffer->modes |= MD_VIEW;
+  int (*edits[])() = {[] { return line_insert(1, 'x'); }, [] { return line_newline(); },
+                      [] { return line_delete(1, false); }, [] { return line_delete(-1, false); },
+                      [] { return line_join(); }, [] { return line_insert_string("x"); },
+                      [] { return line_overwrite_char('x'); },
+                      [] { return line_overwrite_string("x"); }};
+  int beeps = test_screen().beeps;
+  for (auto edit : edits) {
+    ed->last_message[0] = '\0';
+    EXPECT_EQ(edit(), FALSE);
+    EXPECT_STREQ(ed->last_message, "[Key illegal in VIEW mode]");
+  }
+  EXPECT_EQ(test_screen().beeps, beeps + 8);
+  EXPECT_EQ(buffer_text(), "ab\ncd");
+  EXPECT_FALSE(ed->current_buffer->flags & BF_CHANGED);
+}
+
+}  // namespace
