@@ -1,6 +1,7 @@
 #include "core/line.h"
 
 #include <cstring>
+#include <new>
 
 #include "core/editor.h"
 #include "core/position_fixup.h"
@@ -12,10 +13,7 @@ Line* line_alloc(int n) {
     ml_write("%%Out of memory");
     return nullptr;
   }
-  Line* lp = static_cast<Line*>(p);
-  lp->next = lp->prev = nullptr;
-  lp->size = lp->used = int16_t(n);
-  return lp;
+  return new (p) Line{nullptr, nullptr, int16_t(n), int16_t(n)};
 }
 
 void line_release(Line* lp) { model_release(lp, line_bytes(lp->size)); }
