@@ -41,7 +41,7 @@ class TmuxTest : public testing::Test {
     script_ = testing::TempDir() + name + ".sh";
     pid_file_ = testing::TempDir() + name + ".pid";
     std::ofstream(script_) << "sh -c 'echo $$ > " << pid_file_
-                           << "; exec env TERM=xterm-256color " << QW_KEYS_PROGRAM << "'\n"
+                           << "; exec env TERM=xterm-256color " << env_ << " " << QW_KEYS_PROGRAM << "'\n"
                            << "echo \"exited $?\"\nsleep 60\n";
     run(tmux_ + "new-session -d -x 80 -y 25 'sh " + script_ + "'");
     ASSERT_TRUE(wait_for("#{alternate_on} #{mouse_any_flag}", "1 1"));
@@ -78,6 +78,7 @@ class TmuxTest : public testing::Test {
     return wait([&] { return screen().find(text) != std::string::npos; });
   }
 
+  std::string env_;  // more environment for qw-keys
   std::string tmux_;
   std::string config_;
   std::string script_;
@@ -92,6 +93,22 @@ TEST_F(TmuxTest, KeysFromTheTerminalArriveAsBiosPairs) {
   EXPECT_TRUE(wait_until_shown("mouse column 4 row 2  buttons 1h"));
   run(tmux_ + "send-keys C-Tab");  // only told apart with modifyOtherKeys
   EXPECT_TRUE(wait_until_shown("ASCII 00h  scan 94h  shift 04h Ctrl"));
+  run(tmux_ + "send-keys -H 1b 62");  // ESC and a key together: Alt-B
+  EXPECT_TRUE(wait_until_shown("ASCII 00h  scan 30h  shift 08h Alt"));
+  run(tmux_ + "send-keys -H 1b");  // a lone ESC, after the short delay
+  EXPECT_TRUE(wait_until_shown("ASCII 1Bh  scan 01h"));
+}
+
+class SlowEscapeTest : public TmuxTest {
+ protected:
+  SlowEscapeTest() { env_ = "QW_ESCDELAY=700"; }
+};
+
+TEST_F(SlowEscapeTest, EscapeDelayComesFromTheEnvironment) {
+  run(tmux_ + "send-keys -H 1b");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(screen().find("ASCII 1Bh"), std::string::npos);
+  EXPECT_TRUE(wait_until_shown("ASCII 1Bh  scan 01h"));
 }
 
 // What the program switched on is off again, and the cursor is visible.
