@@ -1,5 +1,6 @@
 #include "machine/host/frame_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace {
 // Unchanged cells between two changed ones are sent again when there are
 // this few: cheaper than a cursor motion of 3 or more bytes.
 constexpr int MERGE_GAP = 3;
+// A blank end of a row this long is erased (EL, 3 bytes) instead of sent.
+constexpr int MIN_ERASE = 4;
 
 // PC colour index to ANSI: bits 0 (blue) and 2 (red) trade places.
 int ansi(int pc) { return (pc & 1) << 2 | (pc & 2) | (pc & 4) >> 2; }
@@ -112,8 +115,9 @@ void FrameWriter::move_to(std::string& out, int row, int col) {
     if (n > 1) append_number(s, n);
     return s + dir;
   };
+  // CR is safe even while the terminal waits to wrap after the last column.
+  if (row_ == row && col == 0) consider("\r");
   if (row_ == row && col_ >= 0) {
-    if (col == 0) consider("\r");
     consider(col > col_ ? relative(col - col_, 'C') : relative(col_ - col, 'D'));
   } else if (row_ >= 0 && col_ >= 0 && col == col_) {
     consider(row > row_ ? relative(row - row_, 'B') : relative(row_ - row, 'A'));
@@ -130,6 +134,14 @@ void FrameWriter::put_cell(std::string& out, const Cell& cell, bool blink) {
   // After the last column the terminal waits to wrap; where the cursor is
   // then differs between terminals, so the next motion is absolute.
   col_ = col_ + 1 >= cols_ ? -1 : col_ + 1;
+}
+
+// Where the row's trailing run of spaces of one attribute starts (cols_
+// when the row does not end in a space).
+int FrameWriter::blank_tail(const Cell* row) const {
+  int k = cols_;
+  while (k > 0 && row[k - 1].ch == ' ' && row[k - 1].attr == row[cols_ - 1].attr) --k;
+  return k;
 }
 
 std::string FrameWriter::render(const Frame& frame) {
@@ -161,9 +173,19 @@ std::string FrameWriter::render(const Frame& frame) {
       }
       ++runs;
       move_to(body, r, c);
-      for (; c < end; ++c) {
+      // A run reaching into the row's blank end erases it with the
+      // background colour instead (cells after the run are blank too).
+      const int tail = traits_.bce ? std::max(c, blank_tail(next)) : cols_;
+      const bool erase = end > tail && cols_ - tail >= MIN_ERASE;
+      for (; c < (erase ? tail : end); ++c) {
         put_cell(body, next[c], frame.blink);
         shown[c] = next[c];
+      }
+      if (erase) {
+        set_attr(body, next[tail].attr, frame.blink);
+        body += "\x1b[K";
+        std::copy(next + tail, next + cols_, shown + tail);
+        c = cols_;
       }
     }
   }

@@ -15,6 +15,7 @@ struct TerminalTraits {
   bool bright_background = true;  // 100-107 (not on the Linux console)
   bool sync_output = false;     // terminal confirmed mode 2026
   bool utf8 = true;             // otherwise plain ASCII stand-ins
+  bool bce = true;              // erasing fills with the background colour
 };
 
 class FrameWriter {
@@ -32,6 +33,7 @@ class FrameWriter {
   void move_to(std::string& out, int row, int col);
   void set_attr(std::string& out, uint8_t attr, bool blink);
   void put_cell(std::string& out, const Cell& cell, bool blink);
+  int blank_tail(const Cell* row) const;
 
   TerminalTraits traits_;
   std::vector<Cell> shown_;  // what the terminal holds, row-major

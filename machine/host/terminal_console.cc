@@ -90,6 +90,7 @@ class RealTerminal final : public TerminalConsole {
     traits_.colors = description_.colors;
     traits_.bright_background = !linux_console;
     traits_.utf8 = locale_is_utf8();
+    traits_.bce = description_.bce;
     for (const auto& [bytes, key] : description_.keys) decoder_.add_key_string(bytes, key);
     raw_ = saved_;
     cfmakeraw(&raw_);

@@ -69,6 +69,7 @@ TerminalDescription describe_terminal(const char* term, int fd) {
   const int colors = tigetnum(const_cast<char*>("colors"));
   d.colors = colors > 0 ? colors : 8;
   d.mouse = !string_cap("kmous").empty();
+  d.bce = tigetflag(const_cast<char*>("bce")) > 0;
   if (auto on = string_cap("smkx"); !on.empty()) d.keypad_on = on;
   if (auto off = string_cap("rmkx"); !off.empty()) d.keypad_off = off;
   read_keys(d);

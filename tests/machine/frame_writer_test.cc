@@ -27,7 +27,7 @@ struct Screen {
 };
 
 constexpr const char* FIRST_FRAME =
-    "\x1b[?25l\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40m    \r\n    \x1b[1H\x1b[?25h";
+    "\x1b[?25l\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40m\x1b[K\r\n\x1b[K\x1b[A\x1b[?25h";
 
 TEST(FrameWriter, FirstFrameClearsAndDrawsEveryCell) {
   FrameWriter writer;
@@ -57,7 +57,7 @@ TEST(FrameWriter, ColourChangesMergeIntoOneSgr) {
   Screen s(2, 4);
   writer.render(s.frame());
   s.put(0, 0, "abcd", 0x1F);  // bright white on blue: ANSI blue is 4
-  EXPECT_EQ(writer.render(s.frame()), "\x1b[97;44mabcd\x1b[1H");
+  EXPECT_EQ(writer.render(s.frame()), "\x1b[97;44mabcd\r");
   s.put(0, 0, "ab", 0x14);  // only the foreground changes: red is ANSI 1
   EXPECT_EQ(writer.render(s.frame()), "\x1b[31mab\r");
 }
@@ -71,6 +71,19 @@ TEST(FrameWriter, NearbyChangesAreOneRunAndFarOnesUseRelativeMoves) {
   s.put(0, 10, "c");
   s.cursor_col = 11;
   EXPECT_EQ(writer.render(s.frame()), "\x1b[?25l\x1b[Ca b\x1b[6Cc\x1b[?25h");
+}
+
+TEST(FrameWriter, BlankRowEndsAreErasedWhereTheTerminalFillsWithTheBackground) {
+  for (bool bce : {true, false}) {
+    FrameWriter writer({16, true, false, true, bce});
+    Screen s(1, 8);
+    s.put(0, 0, "abcdefgh", 0x17);
+    writer.render(s.frame());
+    s.put(0, 2, "      ", 0x17);  // the line got shorter
+    EXPECT_EQ(writer.render(s.frame()), bce ? "\x1b[2C\x1b[K\r" : "\x1b[2C      \r");
+    s.put(0, 0, "xy  ", 0x17);  // changes before an unchanged blank end
+    EXPECT_EQ(writer.render(s.frame()), "xy\r");
+  }
 }
 
 TEST(FrameWriter, SynchronizedOutputWrapsFramesOfSeveralRuns) {
@@ -131,10 +144,10 @@ TEST(FrameWriter, CellBytesAreDrawnAsCodePage437Glyphs) {
   s.at(0, 2) = {0x00, 0x07};
   s.at(0, 3) = {0x9B, 0x07};  // the 8-bit CSI byte
   s.cursor_col = 0;
-  EXPECT_EQ(writer.render(s.frame()), "←│ ¢\x1b[1H");
+  EXPECT_EQ(writer.render(s.frame()), "←│ ¢\r");
   FrameWriter ascii({16, true, false, false});
   ascii.render(Screen(1, 4).frame());
-  EXPECT_EQ(ascii.render(s.frame()), "?| ?\x1b[1H");
+  EXPECT_EQ(ascii.render(s.frame()), "?| ?\r");
 }
 
 TEST(Cp437, NoGlyphIsAControlByte) {

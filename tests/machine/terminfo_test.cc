@@ -20,6 +20,8 @@ TEST(Terminfo, XtermEntryGivesKeysColoursAndModes) {
   ASSERT_TRUE(d.found);
   EXPECT_TRUE(d.cursor_addressing);
   EXPECT_EQ(d.colors, 256);
+  EXPECT_TRUE(d.bce);
+  EXPECT_FALSE(describe_terminal("vt100", 1).bce);
   EXPECT_TRUE(d.mouse);
   EXPECT_EQ(d.keypad_on, "\x1b[?1h\x1b=");
   EXPECT_TRUE(has_key(d, "\x1bOP", {KeyName::F1}));
