@@ -1,4 +1,7 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <cstring>
 #include <filesystem>
@@ -282,6 +285,30 @@ TEST_F(WriteAndSave, SaveFileRules) {
   bp->modes |= MD_VIEW;
   EXPECT_EQ(save_file(FALSE, 1), FALSE);
   EXPECT_EQ(last_message(), "[Key illegal in VIEW mode]");
+}
+
+TEST_F(WriteAndSave, FullDiskLeavesTheOriginalAndNoTemporary) {
+  put("keep.txt", "original\r\n");
+  ASSERT_EQ(find_file_buffer("keep.txt", false), TRUE);
+  const std::string line(1000, 'w');
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(buffer_append_line(ed->current_buffer, line.c_str()), TRUE);
+  ed->current_buffer->flags |= BF_CHANGED;
+  // A file size limit makes writes past 64 KB fail as on a full disk.
+  rlimit old_limit;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  rlimit small = old_limit;
+  small.rlim_cur = 64 * 1024;
+  auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  int status = save_file(FALSE, 1);
+  std::string message = last_message();
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(status, FALSE);
+  EXPECT_EQ(message, "Write I/O error");
+  EXPECT_EQ(get("keep.txt"), "original\r\n");
+  EXPECT_EQ(listing(), "keep.txt");
+  EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
 }
 
 TEST_F(WriteAndSave, ReadOnlyFileAndDirectoryAreRefused) {
