@@ -206,7 +206,6 @@ class RealTerminal final : public TerminalConsole {
       ::poll(&p, 1, QUERY_TIMEOUT_MS - since(start));
       read_input();
     }
-    traits_.sync_output = decoder_.sync_output_reply() == 1;
   }
 
   void read_input() {
@@ -244,6 +243,8 @@ class RealTerminal final : public TerminalConsole {
   }
 
   void draw() {
+    // An answer to the start-up query that came after its wait still counts.
+    traits_.sync_output = decoder_.sync_output_reply() == 1;
     writer_.set_traits(traits_);
     const Frame view = view_.fit(last_, rows_, cols_);
     send(writer_.render(view));
@@ -255,6 +256,11 @@ class RealTerminal final : public TerminalConsole {
     while (done < bytes.size()) {
       const ssize_t n = write(OUT, bytes.data() + done, bytes.size() - done);
       if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EAGAIN) {  // a terminal left non-blocking
+        pollfd p{OUT, POLLOUT, 0};
+        ::poll(&p, 1, -1);
+        continue;
+      }
       if (n <= 0) break;
       done += size_t(n);
     }
