@@ -207,8 +207,11 @@ int file_close() {
   ed->cipher_scratch.reset();
   ed->file_line = nullptr;
   if (!ed->open_file) return FIO_OK;
+  // After a write error the file cannot close cleanly; the message of the
+  // error itself stays on the message line.
+  bool reported = runtime::has_error(ed->open_file.get());
   if (!runtime::close_file(std::move(ed->open_file))) {
-    ml_write("Error closing file");
+    if (!reported) ml_write("Error closing file");
     return FIO_ERROR;
   }
   return FIO_OK;

@@ -162,6 +162,12 @@ TEST_F(WriteRules, FullDiskIsAWriteError) {
   EXPECT_EQ(status, FIO_ERROR);
   EXPECT_EQ(last_message(), "Write I/O error");
   EXPECT_EQ(file_close(), FIO_ERROR);
+  EXPECT_EQ(last_message(), "Write I/O error");  // the cause stays shown
+
+  // A failure that only the closing flush meets is the close's error.
+  ASSERT_EQ(file_open_write("/dev/full", "w"), FIO_OK);
+  EXPECT_EQ(file_put_line(reinterpret_cast<const uint8_t*>("x"), 1), FIO_OK);
+  EXPECT_EQ(file_close(), FIO_ERROR);
   EXPECT_EQ(last_message(), "Error closing file");
 }
 
