@@ -1,0 +1,95 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "machine/runtime/directory.h"
+#include "machine/runtime/environment.h"
+#include "machine/runtime/files.h"
+#include "machine/runtime/host_paths.h"
+#include "machine/runtime/temp_names.h"
+#include "tests/file/file_fixture.h"
+
+namespace {
+
+TEST(Wildcards, DosMatchingRules) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"*.*", "makefile", true},   {"*.*", "a.b.c", true},     {"ma*.*", "Main.c", true},
+      {"ma*.*", "xmain.c", false}, {"a.c*", "a.cpp", true},    {"a.c*", "a.h", false},
+      {"doc*.*", "doc", true},     {"doc*.*", "do", false},    {"?.c", "x.c", true},
+      {"?.c", "xy.c", false},      {"README*", "readme.md", true}, {"*", "", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(runtime::wildcard_match(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+}
+
+class HostPaths : public FileTest {};
+
+TEST_F(HostPaths, ResolveDrivesSeparatorsAndCase) {
+  std::filesystem::create_directories("Work/Sub");
+  put("Work/Sub/File.TXT", "");
+  const std::pair<const char*, std::string> cases[] = {
+      {"work\\sub\\file.txt", "Work/Sub/File.TXT"},
+      {"WORK/SUB/FILE.TXT", "Work/Sub/File.TXT"},
+      {"work\\sub\\new.txt", "Work/Sub/new.txt"},
+      {"work\\Missing\\deeper", "Work/Missing/deeper"},
+      {"work\\sub\\", "Work/Sub/"},
+      {".\\work\\..\\work", "./Work/../Work"},
+      {"c:\\", "/"},
+      {"C:\\bin", "/bin"},
+      {"c:work", "Work"},
+      {"", "."},
+  };
+  for (const auto& [name, expected] : cases) {
+    std::string host;
+    EXPECT_TRUE(runtime::host_path(name, host)) << name;
+    EXPECT_EQ(host, expected) << name;
+  }
+  std::string host;
+  EXPECT_FALSE(runtime::host_path("d:\\work", host));
+  EXPECT_FALSE(runtime::host_path("A:x", host));
+}
+
+TEST_F(HostPaths, DirectoryNamesInDosForm) {
+  std::string cwd;
+  ASSERT_TRUE(runtime::current_directory(cwd));
+  std::string expected = "C:" + dir_;
+  for (char& c : expected)
+    if (c == '/') c = '\\';
+  EXPECT_EQ(cwd, expected);
+  EXPECT_TRUE(runtime::change_directory("c:\\"));
+  ASSERT_TRUE(runtime::current_directory(cwd));
+  EXPECT_EQ(cwd, "C:\\");
+  EXPECT_FALSE(runtime::change_directory("e:\\"));
+}
+
+TEST_F(HostPaths, UniqueNamesSkipExistingFiles) {
+  std::string first = "eXXXXXX", second = "eXXXXXX";
+  ASSERT_TRUE(runtime::make_unique_name(first));
+  put(first, "");
+  ASSERT_TRUE(runtime::make_unique_name(second));
+  EXPECT_NE(first, second);
+  EXPECT_EQ(second.size(), 7u);
+  EXPECT_FALSE(exists(second));
+  std::string plain = "name";
+  EXPECT_FALSE(runtime::make_unique_name(plain));
+}
+
+TEST(Environment, PathInDosForm) {
+  const char* saved = getenv("PATH");
+  std::string kept = saved ? saved : "";
+  setenv("PATH", "/usr/local/bin:/usr/bin:/bin", 1);
+  EXPECT_STREQ(runtime::get_env("PATH"), "/usr/local/bin;/usr/bin;/bin");
+  setenv("PATH", "/opt/x", 1);
+  EXPECT_STREQ(runtime::get_env("PATH"), "/opt/x");
+  setenv("PATH", kept.c_str(), 1);
+  setenv("QW_RUNTIME_TEST", "a:b", 1);
+  EXPECT_STREQ(runtime::get_env("QW_RUNTIME_TEST"), "a:b");
+  EXPECT_EQ(runtime::get_env("QW_RUNTIME_TEST_UNSET"), nullptr);
+}
+
+}  // namespace
