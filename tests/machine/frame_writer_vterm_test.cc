@@ -45,7 +45,7 @@ class Emulator {
   void feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
 
   // Differences between the screen and the frame, as text; empty when none.
-  std::string compare(const Frame& f) {
+  std::string compare(const Frame& f, const TerminalTraits& traits) {
     std::string diff;
     for (int r = 0; r < ROWS; ++r) {
       for (int c = 0; c < COLS; ++c) {
@@ -53,14 +53,18 @@ class Emulator {
         vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
         const Cell& want = f.cells[r * COLS + c];
         const uint32_t ch = cell.chars[0] ? cell.chars[0] : ' ';
-        const int fg = ansi(want.attr & 7) + (want.attr & 8);
-        const bool bright_bg = (want.attr & 0x80) && !f.blink;
+        // Bright foregrounds are colours 8-15, or bold on 8-colour
+        // terminals; bit 7 is blink, or a bright background where there is one.
+        const bool bright_fg = want.attr & 8;
+        const bool bold = bright_fg && traits.colors < 16;
+        const int fg = ansi(want.attr & 7) + (bright_fg && !bold ? 8 : 0);
+        const bool blink = (want.attr & 0x80) && (f.blink || !traits.bright_background);
+        const bool bright_bg = (want.attr & 0x80) && !blink;
         const int bg = ansi((want.attr >> 4) & 7) + (bright_bg ? 8 : 0);
-        const bool blink = (want.attr & 0x80) && f.blink;
         const bool fg_ok = VTERM_COLOR_IS_INDEXED(&cell.fg) && cell.fg.indexed.idx == fg;
         const bool bg_ok = VTERM_COLOR_IS_INDEXED(&cell.bg) && cell.bg.indexed.idx == bg;
         if (ch != code_point_of(want.ch) || !fg_ok || !bg_ok || bool(cell.attrs.blink) != blink ||
-            cell.width != 1) {
+            bool(cell.attrs.bold) != bold || cell.width != 1) {
           diff += "cell " + std::to_string(r) + "," + std::to_string(c) + " ";
         }
       }
@@ -114,7 +118,7 @@ void run_random_frames(const TerminalTraits& traits, unsigned seed) {
         break;
     }
     terminal.feed(writer.render(frame));
-    ASSERT_EQ(terminal.compare(frame), "") << "step " << step;
+    ASSERT_EQ(terminal.compare(frame, traits), "") << "step " << step;
   }
 }
 
@@ -122,6 +126,8 @@ TEST(FrameWriterOnATerminal, RandomChangesLeaveExactlyTheFrame) {
   run_random_frames({16, true, false, true, true}, 1);
   run_random_frames({16, true, false, true, false}, 2);  // no back colour erase
   run_random_frames({16, true, true, true, true}, 3);    // synchronized output
+  run_random_frames({8, true, false, true, true}, 4);    // bright as bold
+  run_random_frames({16, false, false, true, true}, 5);  // no bright backgrounds
 }
 
 }  // namespace
