@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "tests/machine/host_printers.h"
@@ -187,6 +188,37 @@ TEST(InputDecoder, TerminalRepliesAreNotKeys) {
   InputDecoder unsupported;
   unsupported.feed("\x1b[?2026;0$y");
   EXPECT_EQ(unsupported.sync_output_reply(), -1);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// Whatever garbage arrives, in whatever pieces, the decoder recovers: once
+// any paste is ended and the Escape delay has passed, a typed key is that key.
+TEST(InputDecoder, RecoversFromAnyByteStream) {
+  std::mt19937 random(7);
+  static constexpr char PIECES[] = "\x1b[O<;0123456789~M$?cmu\x80\xc3\xa9\xe2\x94\x82\r\n\x7f a";
+  for (int round = 0; round < 300; ++round) {
+    InputDecoder decoder;
+    std::string stream;
+    for (int i = int(random() % 40); i > 0; --i) stream += PIECES[random() % (sizeof PIECES - 1)];
+    if (random() % 4 == 0) stream.insert(random() % (stream.size() + 1), "\x1b[200~");
+    for (size_t at = 0; at < stream.size();) {
+      const size_t piece = 1 + random() % 5;
+      decoder.feed(std::string_view(stream).substr(at, piece));
+      at += piece;
+    }
+    decoder.feed("\x1b[201~");
+    decoder.flush();
+    decoder.feed("q");
+    KeyEvent key, last{};
+    while (decoder.next_key(key)) last = key;
+    EXPECT_EQ(last, (KeyEvent{'q', 0x10, 0})) << testing::PrintToString(stream);
+    EXPECT_FALSE(decoder.pending());
+  }
 }
 
 }  // namespace
