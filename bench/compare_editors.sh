@@ -3,7 +3,9 @@
 # each program opens a 100 MB file of 2 million lines (20 to 100 characters),
 # goes to its end and quits; then qw saves it back. Prints the median of
 # RUNS runs (default 3) of each, its ratio to cat and to qw, and peak memory.
-# A peer that is not installed is skipped.
+# A peer that is not installed is skipped. Peak memory is read from the
+# kernel's count for the child, which starts at the size of the Python
+# runner (about 13 MB), so smaller figures read as that.
 #
 # usage: bench/compare_editors.sh BUILD_DIR [FILE]
 set -eu
@@ -64,8 +66,9 @@ have() { command -v "$1" >/dev/null 2>&1; }
 echo "== open, go to the end, quit: $(wc -c <"$file") bytes, $(wc -l <"$file") lines, median of $runs"
 {
   have cat && median cat 0 0 "" -- cat "$file"
-  [ -x "$qw" ] && median qw 25 80 '\x1b>\x18\x03' -- "$qw" "$file"
-  [ -x "$qw_os2" ] && median qw-os2 25 80 '\x1b>\x18\x03' -- "$qw_os2" "$file"
+  # The End key (end-of-file), then ^X^C.
+  [ -x "$qw" ] && median qw 25 80 '\x1b[F\x18\x03' -- "$qw" "$file"
+  [ -x "$qw_os2" ] && median qw-os2 25 80 '\x1b[F\x18\x03' -- "$qw_os2" "$file"
   have vim && median vim-es 0 0 "" -- vim -u NONE -i NONE -N -es '+$' '+q!' "$file"
   have nano && median nano 25 80 '\x1b/\x18' -- nano --ignorercfiles "$file"
   have jed && median jed 25 80 '\x1b>\x18\x03' -- jed "$file"
