@@ -101,7 +101,7 @@ class RealTerminal final : public TerminalConsole {
              (mouse_ ? MOUSE_ON : "") + (modify_keys ? MODIFY_KEYS_ON : "");
     leave_ = std::string(modify_keys ? MODIFY_KEYS_OFF : "") + (mouse_ ? MOUSE_OFF : "") +
              PASTE_OFF + description_.keypad_off + ALT_SCREEN_OFF + FINAL_RESET;
-    install_restore(IN, saved_, leave_);
+    install_restore(IN, OUT, saved_, leave_);
     take();
     query_sync_output();
   }

@@ -10,7 +10,8 @@ namespace host {
 namespace {
 
 // Everything the handlers use is fixed before they can run.
-int restore_fd = -1;
+int mode_fd = -1;    // where the terminal modes are set
+int output_fd = -1;  // where the leaving sequences go
 termios saved_termios;
 char leave_bytes[256];
 size_t leave_length = 0;
@@ -28,11 +29,11 @@ void give_back() {
   active = 0;
   size_t done = 0;
   while (done < leave_length) {
-    const ssize_t n = write(restore_fd, leave_bytes + done, leave_length - done);
+    const ssize_t n = write(output_fd, leave_bytes + done, leave_length - done);
     if (n <= 0) break;
     done += size_t(n);
   }
-  tcsetattr(restore_fd, TCSANOW, &saved_termios);
+  tcsetattr(mode_fd, TCSANOW, &saved_termios);
 }
 
 void on_dying_signal(int sig) {
@@ -69,8 +70,9 @@ void handle(int sig, void (*handler)(int), int flags) {
 
 }  // namespace
 
-void install_restore(int fd, const termios& saved, const std::string& leave) {
-  restore_fd = fd;
+void install_restore(int in_fd, int out_fd, const termios& saved, const std::string& leave) {
+  mode_fd = in_fd;
+  output_fd = out_fd;
   saved_termios = saved;
   leave_length = std::min(leave.size(), sizeof leave_bytes);
   std::memcpy(leave_bytes, leave.data(), leave_length);
@@ -88,7 +90,7 @@ void install_restore(int fd, const termios& saved, const std::string& leave) {
 void restore_terminal() { give_back(); }
 
 void retake_terminal(const termios& raw) {
-  tcsetattr(restore_fd, TCSANOW, &raw);
+  tcsetattr(mode_fd, TCSANOW, &raw);
   active = 1;
 }
 

@@ -8,8 +8,9 @@
 
 namespace host {
 
-// Remembers how to give the terminal back; installs the handlers once.
-void install_restore(int fd, const termios& saved, const std::string& leave);
+// Remembers how to give the terminal back (`leave` written to out_fd,
+// `saved` set on in_fd); installs the handlers once.
+void install_restore(int in_fd, int out_fd, const termios& saved, const std::string& leave);
 // Gives the terminal back now (and stops doing so on the way out).
 void restore_terminal();
 // Takes the terminal again after restore_terminal(), with `raw` modes.
