@@ -41,7 +41,7 @@ bool next_chunk() {
     ed->chunk_end = int(z - ed->chunk.get());
     ed->chunk_last = true;
   }
-  return true;
+  return ed->chunk_end > 0;
 }
 
 int trailing_returns(const uint8_t* text, int length) {

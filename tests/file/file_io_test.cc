@@ -84,6 +84,14 @@ TEST_F(ReadRules, LinesSpanningTheReadersChunks) {
     EXPECT_EQ(r.lines[filler_lines + 1], "b\r\rc");
     EXPECT_EQ(r.lines[filler_lines + 2], "end");
   }
+  // A Ctrl-Z that opens the next chunk ends the file right there.
+  std::string whole = filler + std::string(size_t(FILE_CHUNK_SIZE) - filler.size() - 2, 'w');
+  put("t.txt", whole + "\r\n\x1a" + "hidden\r\n");
+  ReadResult cut = read_all("t.txt");
+  EXPECT_EQ(cut.end, FIO_EOF);
+  ASSERT_EQ(cut.lines.size(), filler_lines + 1);
+  EXPECT_EQ(cut.lines.back(), whole.substr(filler.size()));
+
   // Carriage returns held back at a chunk's end that the next chunk shows
   // to be inside the line.
   std::string held = filler + std::string(size_t(FILE_CHUNK_SIZE) - filler.size() - 3, 'x');
