@@ -27,15 +27,8 @@ class Video {
   uint8_t inp(uint16_t port);
   void outp(uint16_t port, uint8_t value);
 
-  int mode() const { return mode_; }
   int rows() const { return rows_; }
   int cols() const { return cols_; }
-  bool blink() const { return blink_; }
-  int scan_lines() const { return scan_lines_; }
-  int char_height() const { return char_height_; }
-  bool cursor_visible() const;
-  int cursor_row() const;
-  int cursor_col() const;
 
   // Presents the visible picture (the active page and the cursor as the CRT
   // controller shows it) when it differs from the last one presented.
@@ -54,6 +47,9 @@ class Video {
   void write_cells(Registers& r, bool with_attr);
   void alternate_select(Registers& r);
   uint16_t segment() const;
+  bool cursor_visible() const;
+  int cursor_row() const;
+  int cursor_col() const;
   uint8_t* cell(int row, int col);
 
   Memory& memory_;
