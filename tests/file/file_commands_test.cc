@@ -148,6 +148,22 @@ TEST_F(FindFile, OverlongLineTruncatesTheRead) {
   EXPECT_EQ(get("big.txt"), "a\r\nb\r\n");
 }
 
+TEST_F(FindFile, RunningOutOfMemoryKeepsWhatWasRead) {
+  std::string bytes;
+  for (int i = 0; i < 1000; ++i) bytes += "a line of text\r\n";
+  put("many.txt", bytes);
+  // Room for a few hundred lines at most: the read stops, keeping them.
+  ed->memory.limit = ed->memory.in_use + 8000;
+  EXPECT_EQ(read_file_into_buffer("many.txt", false), TRUE);
+  std::string message = last_message();
+  ASSERT_EQ(message.rfind("[OUT OF MEMORY, Read ", 0), 0u) << message;
+  int read = std::stoi(message.substr(strlen("[OUT OF MEMORY, Read ")));
+  EXPECT_GT(read, 10);
+  EXPECT_LT(read, 1000);
+  EXPECT_EQ(buffer_text().size(), size_t(read) * 15 - 1);
+  EXPECT_TRUE(ed->current_buffer->flags & BF_TRUNCATED);
+}
+
 TEST_F(FindFile, ViewFile) {
   put("seen.txt", "look\r\n");
   test_type("seen.txt\r");
