@@ -40,7 +40,6 @@ class Machine {
   void outp(uint16_t port, uint8_t value);
 
   Memory& memory() { return memory_; }
-  host::Console& console() { return console_; }
   Video& video() { return *video_; }
   KeyboardBios& keyboard() { return *keyboard_; }
   MouseDriver& mouse() { return *mouse_; }
