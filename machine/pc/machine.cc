@@ -28,8 +28,7 @@ Options options_from_environment() {
 }
 
 Machine::Machine(host::Console& console, Options options)
-    : console_(console),
-      video_(std::make_unique<Video>(memory_, console, options)),
+    : video_(std::make_unique<Video>(memory_, console, options)),
       keyboard_(std::make_unique<KeyboardBios>(memory_, console)),
       mouse_(std::make_unique<MouseDriver>(console, *keyboard_, *video_)),
       dos_(std::make_unique<DosServices>(*this)) {

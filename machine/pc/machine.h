@@ -48,7 +48,6 @@ class Machine {
   void present();
 
  private:
-  host::Console& console_;
   Memory memory_;
   std::unique_ptr<Video> video_;
   std::unique_ptr<KeyboardBios> keyboard_;
