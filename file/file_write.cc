@@ -24,7 +24,7 @@ int next_random() {
 
 // The safe save writes beside the file under a name of the file's first
 // letter and a random number, then puts it in the file's place.
-int open_temporary(const char* file_name, unsigned permissions, char* temp) {
+int open_temporary(const char* file_name, char* temp) {
   const char* last = file_name;
   for (const char* p = file_name; *p; ++p)
     if (*p == ':' || *p == '\\' || *p == '/') last = p + 1;
@@ -32,7 +32,7 @@ int open_temporary(const char* file_name, unsigned permissions, char* temp) {
   int status = FIO_NOT_FOUND;
   for (int tries = 0; tries < 1000 && status == FIO_NOT_FOUND; ++tries) {
     snprintf(temp, TEMP_NAME_SIZE, "%.*s%d", int(keep), file_name, next_random());
-    status = file_open_new(temp, permissions);
+    status = file_open_new(temp, file_name);
   }
   if (status != FIO_NOT_FOUND) return status;
   ml_write("Cannot open file for writing");
@@ -68,13 +68,12 @@ int write_buffer_to_file(const char* file_name, const char* mode) {
   strcpy(name, file_name);
   run_binding(ed->writehook, FALSE, 1);
   if (refuse_unwritable(name)) return FALSE;
-  unsigned permissions = 0;
-  bool safe = ed->ssave && mode[0] == 'w' && runtime::file_permissions(name, permissions);
+  bool safe = ed->ssave && mode[0] == 'w' && runtime::entry_exists(name);
   int status = prepare_cipher();
   if (status != TRUE) return status;
   ed->term.kbd_close();
   char temp[TEMP_NAME_SIZE] = "";
-  status = safe ? open_temporary(name, permissions, temp) : file_open_write(name, mode);
+  status = safe ? open_temporary(name, temp) : file_open_write(name, mode);
   if (status != FIO_OK) {
     ed->term.kbd_open();
     return FALSE;

@@ -90,18 +90,23 @@ FileHandle open_file(const char* name, const char* mode) {
   return wrap(fd, mode[0] != 'r');
 }
 
-FileHandle create_new_file(const char* name, unsigned permissions, bool& exists) {
+FileHandle create_new_file(const char* name, const char* like, bool& exists) {
   exists = false;
-  std::string path;
-  if (!host_path(name, path)) return nullptr;
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                permissions & 07777);
+  std::string path, like_path;
+  struct stat model;
+  if (!host_path(name, path) || !host_path(like, like_path) || stat(like_path.c_str(), &model) != 0)
+    return nullptr;
+  mode_t permissions = model.st_mode & 07777;
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions);
   if (fd < 0) {
     exists = errno == EEXIST;
     return nullptr;
   }
-  // The process umask may have narrowed the bits; the copy must match.
-  fchmod(fd, permissions & 07777);
+  // The file takes the place of `like`: the same owner where the system
+  // lets this process give a file away, and the same bits, which the
+  // process umask may have narrowed.
+  [[maybe_unused]] bool owned = fchown(fd, model.st_uid, model.st_gid) == 0;
+  fchmod(fd, permissions);
   return wrap(fd, true);
 }
 
@@ -167,13 +172,6 @@ bool entry_exists(const char* name) {
 bool is_directory(const char* name) {
   struct stat st;
   return host_stat(name, st) && S_ISDIR(st.st_mode);
-}
-
-bool file_permissions(const char* name, unsigned& permissions) {
-  struct stat st;
-  if (!host_stat(name, st)) return false;
-  permissions = st.st_mode & 07777;
-  return true;
 }
 
 bool is_writable(const char* name) {

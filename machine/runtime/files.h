@@ -19,9 +19,10 @@ using FileHandle = std::unique_ptr<File, FileCloser>;
 // Mode "r", "w" (create or truncate) or "a" (append), each optionally with
 // "b". A directory never opens. None on failure.
 FileHandle open_file(const char* name, const char* mode);
-// Creates a new file for writing with the given permission bits; fails when
-// the name exists already (exists is then set) and never follows a link.
-FileHandle create_new_file(const char* name, unsigned permissions, bool& exists);
+// Creates a new file for writing with the permission bits and, where the
+// system allows, the owner of the existing file `like`; fails when the name
+// exists already (exists is then set) and never follows a link.
+FileHandle create_new_file(const char* name, const char* like, bool& exists);
 
 // Bytes read (0 at the end), or -1 on a read error.
 long read_bytes(File* f, void* buffer, size_t n);
@@ -38,8 +39,6 @@ bool close_file(FileHandle f);
 // Whether any directory entry has the name (the file may be unreadable).
 bool entry_exists(const char* name);
 bool is_directory(const char* name);
-// The permission bits of an existing file, or false.
-bool file_permissions(const char* name, unsigned& permissions);
 // Writable by this process and not marked read-only (no write bit at all).
 bool is_writable(const char* name);
 bool delete_file(const char* name);

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -269,6 +270,19 @@ TEST_F(WriteAndSave, SafeSaveReplacesTheFileKeepingItsModeBits) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(listing(), "keep.txt");  // no temporary file is left
   EXPECT_FALSE(ed->current_buffer->flags & BF_CHANGED);
+}
+
+TEST_F(WriteAndSave, SafeSaveKeepsTheOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "only a privileged process can give a file away";
+  put("theirs.txt", "old\r\n");
+  ASSERT_EQ(chown("theirs.txt", 1234, 5678), 0);
+  ASSERT_EQ(find_file_buffer("theirs.txt", false), TRUE);
+  ed->current_buffer->flags |= BF_CHANGED;
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  struct stat st;
+  ASSERT_EQ(stat("theirs.txt", &st), 0);
+  EXPECT_EQ(st.st_uid, 1234u);
+  EXPECT_EQ(st.st_gid, 5678u);
 }
 
 TEST_F(WriteAndSave, SaveWithoutSafeSaveWritesInPlace) {
