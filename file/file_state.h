@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/buffer.h"
 #include "machine/runtime/clock.h"
 #include "machine/runtime/directory.h"
 #include "machine/runtime/files.h"
@@ -35,7 +36,7 @@ struct FileState {
 
   // The "-k" key in the form a buffer stores it.
   bool command_line_key_given = false;
-  char command_line_key[128] = "";
+  char command_line_key[MAX_CRYPT_KEY] = "";
 
   // Directory listing state and its result text, reused by each call.
   runtime::DirectorySearch listing;
