@@ -38,14 +38,14 @@ void Video::int10(Registers& r) {
     case 0x01: set_cursor_shape(r.ch(), r.cl()); break;
     case 0x02: set_cursor(r.dh(), r.dl()); break;
     case 0x03:
-      r.set_dh(uint8_t(cursor_row()));
-      r.set_dl(uint8_t(cursor_col()));
+      r.set_dh(uint8_t(bios_cursor_row()));
+      r.set_dl(uint8_t(bios_cursor_col()));
       r.cx = memory_.word(BIOS_DATA_SEG, BDA_CURSOR_SHAPE);
       break;
     case 0x06: scroll(r, true); break;
     case 0x07: scroll(r, false); break;
     case 0x08: {
-      const uint8_t* c = cell(cursor_row(), cursor_col());
+      const uint8_t* c = cell(bios_cursor_row(), bios_cursor_col());
       r.ax = uint16_t(c[0] | c[1] << 8);
       break;
     }
@@ -160,6 +160,11 @@ void Video::set_cursor_shape(uint8_t start, uint8_t end) {
   crtc_[CRTC_CURSOR_END] = end;
 }
 
+// The services read the cursor where the BIOS keeps it, so a column set past
+// the right edge reads back as set instead of wrapping onto the next row.
+int Video::bios_cursor_row() const { return memory_.byte(BIOS_DATA_SEG, BDA_CURSOR_POS + 1); }
+int Video::bios_cursor_col() const { return memory_.byte(BIOS_DATA_SEG, BDA_CURSOR_POS); }
+
 int Video::cursor_row() const {
   return (crtc_[CRTC_CURSOR_HIGH] << 8 | crtc_[CRTC_CURSOR_LOW]) / cols_;
 }
@@ -198,7 +203,7 @@ void Video::scroll(Registers& r, bool up) {
 }
 
 void Video::write_cells(Registers& r, bool with_attr) {
-  int offset = cursor_row() * cols_ + cursor_col();
+  int offset = bios_cursor_row() * cols_ + bios_cursor_col();
   const int end = std::min(offset + r.cx, rows_ * cols_);
   for (; offset < end; ++offset) {
     uint8_t* c = memory_.at(segment(), uint16_t(offset * 2));
@@ -208,7 +213,7 @@ void Video::write_cells(Registers& r, bool with_attr) {
 }
 
 void Video::teletype(uint8_t ch) {
-  int row = cursor_row(), col = cursor_col();
+  int row = bios_cursor_row(), col = bios_cursor_col();
   switch (ch) {
     case 0x07: console_.beep(); return;
     case 0x08: col = std::max(col - 1, 0); break;
@@ -216,13 +221,13 @@ void Video::teletype(uint8_t ch) {
     case 0x0A: ++row; break;
     default:
       cell(row, col)[0] = ch;
-      if (++col == cols_) {
+      if (++col >= cols_) {
         col = 0;
         ++row;
       }
       break;
   }
-  if (row == rows_) {
+  if (row >= rows_) {
     Registers up;
     up.ax = 0x0601;
     up.bx = uint16_t(cell(rows_ - 1, 0)[1] << 8);

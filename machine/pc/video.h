@@ -48,6 +48,10 @@ class Video {
   void alternate_select(Registers& r);
   uint16_t segment() const;
   bool cursor_visible() const;
+  // Page 0's cursor in the BIOS data area, which the int 10h services use.
+  int bios_cursor_row() const;
+  int bios_cursor_col() const;
+  // The cursor the CRT controller shows.
   int cursor_row() const;
   int cursor_col() const;
   uint8_t* cell(int row, int col);

@@ -20,12 +20,13 @@ struct CursorPos {
   int row, col;
 };
 
-// The cursor as the BIOS keeps it for page 0 in its data area, where a
-// column past the right edge stays as set (the CRT controller's cursor
-// offset would wrap it onto the next row).
+// The cursor of page 0 as the BIOS reads it back (AH=03h): a column set
+// past the right edge reads back as set.
 CursorPos bios_cursor() {
-  const uint8_t* pos = pc::far_pointer(pc::BIOS_DATA_SEG, pc::BDA_CURSOR_POS);
-  return {pos[1], pos[0]};
+  pc::Registers r;
+  r.ax = 0x0300;
+  pc::int86(VIDEO, r);
+  return {r.dh(), r.dl()};
 }
 
 void set_bios_cursor(int row, int col) {

@@ -105,6 +105,19 @@ TEST_F(VideoTest, CursorShapeAndCrtcRegisterHideTheCursor) {
   EXPECT_EQ(pc::inp(0x3D5), 0x26);
 }
 
+TEST_F(VideoTest, CursorReadsBackFromTheBiosDataAreaEvenPastTheEdge) {
+  call(0x10, 0x0200, 0, 0, 0x0355);  // row 3, column 85 of 80
+  const pc::Registers at = call(0x10, 0x0300);
+  EXPECT_EQ(at.dh(), 3);
+  EXPECT_EQ(at.dl(), 85);
+  EXPECT_EQ(at.cx, 0x0607);
+  pc::outp(0x3D4, 0x0E);  // the CRT controller's offset moves the picture's
+  pc::outp(0x3D5, 0x00);  // cursor only, as on the hardware
+  pc::outp(0x3D4, 0x0F);
+  pc::outp(0x3D5, 0x00);
+  EXPECT_EQ(call(0x10, 0x0300).dx, 0x0355);
+}
+
 TEST_F(VideoTest, WriteScrollAndClearStayInsideTheMode) {
   call(0x10, 0x0200, 0, 0, 0x184E);  // row 24, column 78
   call(0x10, 0x0958, 0x001F, 5);     // 'X' five times: only 2 cells left
