@@ -1,15 +1,13 @@
 #include "machine/runtime/clock.h"
 
-#include <cstring>
-#include <ctime>
-
 namespace runtime {
 
-void calendar_time_text(char (&out)[CALENDAR_TEXT_SIZE]) {
-  time_t now = time(nullptr);
+void calendar_text(time_t when, char (&out)[CALENDAR_TEXT_SIZE]) {
   tm local;
-  localtime_r(&now, &local);
-  strftime(out, sizeof out, "%a %b %d %H:%M:%S %Y", &local);
+  localtime_r(&when, &local);
+  strftime(out, sizeof out, "%a %b %e %H:%M:%S %Y", &local);
 }
+
+void calendar_time_text(char (&out)[CALENDAR_TEXT_SIZE]) { calendar_text(time(nullptr), out); }
 
 }  // namespace runtime

@@ -10,6 +10,7 @@
 #include "file/file_commands.h"
 #include "file/file_listing.h"
 #include "file/platform_files.h"
+#include "machine/runtime/clock.h"
 #include "tests/file/file_fixture.h"
 #include "tests/support/test_editor.h"
 
@@ -117,7 +118,10 @@ class Listing : public FileTest {
   static std::string all(const char* pattern, bool lower_case) {
     std::string names;
     for (const char* n = listing_first(pattern, lower_case); n; n = listing_next(lower_case))
-      names += (names.empty() ? "" : " ") + std::string(n);
+    {
+      if (!names.empty()) names += ' ';
+      names += n;
+    }
     return names;
   }
 };
@@ -213,6 +217,30 @@ TEST(TimeText, IsTheCalendarForm) {
   EXPECT_EQ(text[3], ' ');
   EXPECT_EQ(text[13], ':');
   EXPECT_EQ(text[16], ':');
+}
+
+TEST(TimeText, DayOfTheMonthIsPaddedWithABlank) {
+  const char* zone = getenv("TZ");
+  std::string saved = zone ? zone : "";
+  setenv("TZ", "UTC", 1);
+  tzset();
+  struct Case {
+    time_t when;
+    const char* text;
+  } cases[] = {
+      {0, "Thu Jan  1 00:00:00 1970"},
+      {1797932491, "Tue Dec 22 09:41:31 2026"},
+  };
+  for (const Case& c : cases) {
+    char text[runtime::CALENDAR_TEXT_SIZE];
+    runtime::calendar_text(c.when, text);
+    EXPECT_STREQ(text, c.text);
+  }
+  if (zone)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace
