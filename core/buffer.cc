@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "command/bindings.h"
 #include "command/prompt.h"
 #include "core/editor.h"
 #include "core/line.h"
@@ -113,6 +114,7 @@ int buffer_delete(Buffer* bp) {
   *link = bp->next;
   if (ed->list_buffer == bp) ed->list_buffer = nullptr;
   if (ed->screens_buffer == bp) ed->screens_buffer = nullptr;
+  unbind_macro_buffer(bp);
   line_release(bp->header);
   model_delete(bp);
   return TRUE;

@@ -52,16 +52,19 @@ TEST_F(Bindings, TableHoldsAtMost299) {
 
 TEST_F(Bindings, DeletedMacroBufferLeavesNoBindingBehind) {
   Buffer* macro = buffer_find("[m]", true, 0);
+  Buffer* other = buffer_find("[o]", true, 0);
   ASSERT_TRUE(set_binding(key("FN1"), nullptr, macro));
+  ASSERT_TRUE(set_binding(key("FN3"), nullptr, other));
   ASSERT_TRUE(set_binding(key("FN2"), nullptr, macro));
   ASSERT_TRUE(bind_hook_by_name(ed->readhook, "m"));
   ASSERT_EQ(ed->readhook.kind, BIND_MACRO);
   int before = used_entries();
-  unbind_macro_buffer(macro);
+  ASSERT_EQ(buffer_delete(macro), TRUE);
   EXPECT_EQ(find_binding(key("FN1")), nullptr);
   EXPECT_EQ(find_binding(key("FN2")), nullptr);
   EXPECT_EQ(used_entries(), before - 2);
   EXPECT_EQ(ed->readhook.kind, BIND_NONE);
+  EXPECT_EQ(find_binding(key("FN3"))->macro_buffer, other);
 }
 
 TEST_F(Bindings, HooksAreSetByName) {
