@@ -55,9 +55,13 @@ static int scroll_window(int n) {
   Line* top = n > 0 ? lines_back(wp->top_line, header, n) : lines_forward(wp->top_line, header, -n);
   wp->top_line = top;
   wp->flags |= WF_HARD;
+  // The end of the buffer takes a row of its own, so a dot there that the
+  // window still shows stays put.
   Line* lp = top;
-  for (int i = 0; i < wp->rows && lp != header; ++i, lp = lp->next)
+  for (int i = 0; i < wp->rows; ++i, lp = lp->next) {
     if (lp == wp->dot_line) return TRUE;
+    if (lp == header) break;
+  }
   wp->dot_line = lines_forward(top, header, wp->rows / 2);
   wp->dot_offset = 0;
   return TRUE;

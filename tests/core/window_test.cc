@@ -183,6 +183,18 @@ TEST(Windows, MoveWindowUpStopsAtTheFirstLine) {
   EXPECT_EQ(ed->current_window->dot_offset, 0);
 }
 
+TEST(Windows, MoveWindowKeepsAShownDotAtTheEndOfTheBuffer) {
+  start_with_lines();
+  put_dot(-1, 0);
+  EXPECT_EQ(move_window_down(TRUE, 25), TRUE);  // the end shows on row 15
+  EXPECT_EQ(ed->current_window->top_line, line_at(25));
+  EXPECT_EQ(ed->current_window->dot_line, ed->current_buffer->header);
+  EXPECT_EQ(move_window_up(TRUE, 5), TRUE);  // now on row 20, still shown
+  EXPECT_EQ(ed->current_window->dot_line, ed->current_buffer->header);
+  EXPECT_EQ(move_window_up(TRUE, 3), TRUE);  // row 23: below the window
+  EXPECT_EQ(line_index(ed->current_window->dot_line), 28);
+}
+
 TEST(Windows, SaveAndRestoreWindow) {
   start_with_lines();
   split_current_window(TRUE, 1);
