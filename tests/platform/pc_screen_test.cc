@@ -119,6 +119,25 @@ TEST_F(PcScreen, BackspaceBlanksTheCellToTheLeftButNotPastColumnZero) {
   EXPECT_EQ(text_at(24, 0, 2), "c ");
 }
 
+TEST_F(PcScreen, LineEndsGoToTheNextRowAndScrollUpAtTheBottom) {
+  ed->term.set_fore(2);
+  ed->term.move(3, 10);
+  ed->term.put_char('\r');
+  ed->term.put_char('a');
+  EXPECT_EQ(text_at(4, 0, 1), "a");
+
+  ed->term.move(23, 0);
+  ed->term.put_char('t');
+  ed->term.move(24, 5);
+  ed->term.put_char('b');
+  ed->term.put_char('\n');
+  ed->term.put_char('c');
+  EXPECT_EQ(text_at(22, 0, 1), "t");
+  EXPECT_EQ(text_at(23, 5, 1), "b");
+  EXPECT_EQ(text_at(24, 0, 2), "c ");
+  EXPECT_EQ(attr_at(24, 79), 0x02);  // the new row in the chosen foreground
+}
+
 TEST_F(PcScreen, BellCharacterBeepsAndWritesNothing) {
   ed->term.move(24, 0);
   fill_video(UNTOUCHED, 24 * 160, 4);
