@@ -24,7 +24,9 @@ int requested_row(const Window* wp, int rows) {
 
 // Scrolls just far enough: the dot lands on the last row when it lies below
 // the old view, on the first when above. Walks both ways at once so that a
-// nearby dot is found without walking the whole buffer.
+// nearby dot is found without walking the whole buffer. The header line (the
+// end of the text) is only ever met going forward: reaching it backward is
+// not finding a dot that stands there.
 int smooth_row(const Window* wp, int rows) {
   const Line* header = wp->buffer->header;
   const Line* forward = wp->top_line;
@@ -36,7 +38,7 @@ int smooth_row(const Window* wp, int rows) {
     }
     if (backward != header) {
       backward = backward->prev;
-      if (backward == wp->dot_line) return 0;
+      if (backward == wp->dot_line && backward != header) return 0;
     }
     if (forward == wp->top_line || backward == wp->top_line) {
       ml_force("BUG IN SMOOTH SCROLL--GET VOK!\n");

@@ -176,6 +176,19 @@ TEST_F(UpdateTest, DotJustOutsideTheWindowScrollsSmoothly) {
   EXPECT_EQ(cursor_row(), 0);
 }
 
+// The end of the text (the dot on the closing header line) lies below every
+// line, even when the backward walk reaches the header first.
+TEST_F(UpdateTest, SmoothScrollingToTheEndShowsTheEndOnTheLastRow) {
+  ed->sscroll = true;
+  load_numbered(100);
+  put_dot(3);
+  update(true);
+  put_dot(100);
+  update(true);
+  EXPECT_EQ(cursor_row(), 22);
+  EXPECT_EQ(screen_rows(21, 1), Rows{numbered(99)});
+}
+
 TEST_F(UpdateTest, ReframeRequestsPickTheDotRow) {
   load_numbered(100);
   struct {
