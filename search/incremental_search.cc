@@ -171,7 +171,13 @@ int run_isearch(int direction) {
     show_prompt(is);
     Step step = GO_ON;
     while (step == GO_ON) step = take_key(is, next_key());
-    if (step != RESTART) return step == END_TRUE ? TRUE : FALSE;
+    if (step != RESTART) {
+      // Extending a match by one character skips the table rebuild, so the
+      // tables may still be those of a shorter pattern; the hunts that go on
+      // with the pattern typed need its own.
+      build_skip_tables();
+      return step == END_TRUE ? TRUE : FALSE;
+    }
     set_dot(is.start);
     strcpy(ed->search_pattern, ed->saved_pattern);
     build_skip_tables();

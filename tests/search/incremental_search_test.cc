@@ -180,3 +180,16 @@ TEST_F(IncrementalSearchTest, LaterMagicHuntsUseThePatternTyped) {
   EXPECT_EQ(dot(), Dot(0, 6));
   EXPECT_STREQ(ed->match_text.get(), "ab");
 }
+
+TEST_F(IncrementalSearchTest, LaterHuntsGoOnWithTheWholePatternTyped) {
+  load("xabc abd abc ab");
+  test_type("abc\x1b");
+  ASSERT_EQ(incremental_search(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(0, 4));
+  EXPECT_EQ(hunt_forward(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(0, 12));
+  EXPECT_EQ(hunt_backward(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(0, 9));
+  EXPECT_EQ(hunt_backward(FALSE, 1), TRUE);
+  EXPECT_EQ(dot(), Dot(0, 1));
+}
