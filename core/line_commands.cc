@@ -52,7 +52,7 @@ int delete_line(int f, int16_t n) {
   ed->last_command_flags = saved_flags;
   ed->this_command_flags = 0;
   int status = kill_region(FALSE, 1);
-  ed->goal_column = int16_t(column);
+  ed->goal_column = column;
   ed->current_window->dot_offset = int16_t(goal_offset(ed->current_window->dot_line));
   ed->last_command_flags = saved_flags;
   return status;

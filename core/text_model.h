@@ -26,7 +26,9 @@ struct TextModel {
   Window* saved_window = nullptr;    // remembered by save-window
   Screen* screen_list = nullptr;     // the current screen is always first
 
-  int16_t goal_column = 0;           // column vertical motion aims for
+  // Column vertical motion aims for. Wider than 16 bits: a long line with
+  // tabs or control bytes has columns past 32767.
+  int32_t goal_column = 0;
 
   KillChunk* kill_head = nullptr;    // first chunk or none
   KillChunk* kill_tail = nullptr;    // last chunk or none

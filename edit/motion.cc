@@ -56,7 +56,7 @@ int end_of_line(int, int16_t) {
 
 // Vertical motion keeps one goal column while it follows vertical motion.
 static void take_goal_column() {
-  if (!(ed->last_command_flags & CF_VMOVE)) ed->goal_column = int16_t(current_column(false));
+  if (!(ed->last_command_flags & CF_VMOVE)) ed->goal_column = current_column(false);
   ed->this_command_flags |= CF_VMOVE;
 }
 

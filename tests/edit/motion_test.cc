@@ -61,6 +61,17 @@ TEST_F(MotionTest, GoalColumnSurvivesShortLinesUntilAnotherCommand) {
   EXPECT_EQ(dot_offset(), 0);
 }
 
+TEST_F(MotionTest, GoalColumnPastSixteenBits) {
+  std::string tabs(5000, '\t');  // 40000 columns
+  set_text(tabs + "x\n" + tabs + "yz");
+  put_dot(0, 5000);
+  EXPECT_EQ(run(next_line), TRUE);
+  EXPECT_EQ(dot_offset(), 5000);
+  run(forward_character);
+  EXPECT_EQ(run(previous_line), TRUE);
+  EXPECT_EQ(dot_offset(), 5001);  // column 40001 is past the x: the end
+}
+
 TEST_F(MotionTest, GoalColumnOverTabsAndControlBytes) {
   set_text("a\tb\n\x01x\xc8y");
   struct {
