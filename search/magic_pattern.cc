@@ -60,7 +60,7 @@ bool compile_class(Compiler& cc) {
     } else if (p[i] == '-' && previous >= 0 && p[i + 1] != '\0' && p[i + 1] != ']' &&
                p[i + 1] >= previous) {
       for (int c = previous; c <= p[i + 1]; ++c) set_bit(*map, c);
-      previous = -1;
+      previous = p[i + 1];
       i += 2;
     } else {
       previous = p[i];

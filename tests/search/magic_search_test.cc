@@ -53,6 +53,8 @@ TEST_F(SearchTest, MagicPatternsMatchTheFirstLongestCandidate) {
       {"[\\]]", "a]", "]", {0, 2}},
       {"[a-a]+", "baab", "aa", {0, 3}},
       {"[-a]+", "x-a-", "-a-", {0, 4}},
+      {"[a-c-e]+", "x-abcde", "abcde", {0, 7}},  // a range may start where one ended
+      {"[a-]+", "xa-", "a-", {0, 3}},
       {"*a", "x*a", "*a", {0, 3}},            // a leading star is literal
       {"\\(a\\)*", "aa*", "a*", {0, 3}},      // so is one after a group end
       {"a**", "a**b", "a*", {0, 2}},          // the second star after a closure too
