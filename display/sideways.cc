@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "core/editor.h"
 #include "core/line.h"
 #include "display/message_line.h"
@@ -60,18 +62,19 @@ void update_position() {
   while (ed->cursor_col < 0)
     scroll_sideways(wp, wp->first_column >= jump ? -jump : -wp->first_column);
   int last = ed->term.cols - 1;
-  if (ed->hscroll) {
-    while (ed->cursor_col >= last) scroll_sideways(wp, jump);
-    ed->left_bound = 0;
-  } else if (ed->cursor_col >= last) {
+  // first_column is 16 bits but a line of tabs is far wider: past its range
+  // the cursor row is shown extended instead.
+  if (ed->hscroll)
+    while (ed->cursor_col >= last && wp->first_column <= INT16_MAX - jump) scroll_sideways(wp, jump);
+  if (wp->flags & WF_HARD) update_all(wp);
+  if (wp->flags & WF_MODE) mode_line(wp);
+  wp->flags = 0;
+  if (ed->cursor_col >= last) {
     virtual_row(ed->cursor_row).flags |= VF_EXTENDED | VF_CHANGED;
     update_extended(wp);
   } else {
     ed->left_bound = 0;
   }
-  if (wp->flags & WF_HARD) update_all(wp);
-  if (wp->flags & WF_MODE) mode_line(wp);
-  wp->flags = 0;
 }
 
 void update_de_extend() {

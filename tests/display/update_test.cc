@@ -154,6 +154,20 @@ TEST_F(UpdateTest, ExtendedRowJumpsByExtScroll) {
   }
 }
 
+// 4200 tabs are 33600 columns, more than a window's first column can count:
+// the window scrolls as far as it can and the cursor row shows the rest.
+TEST_F(UpdateTest, LineWiderThanTheSidewaysRangeExtendsTheCursorRow) {
+  load_lines({std::string(4200, '\t') + "x"});
+  put_dot(0, 4200);
+  ed->hjump = 40;
+  for (int pass = 0; pass < 2; ++pass) {
+    update(true);
+    EXPECT_EQ(window()->first_column, 32760) << pass;
+    EXPECT_EQ(test_row(0)[0], '$') << pass;
+    EXPECT_EQ(test_row(0)[size_t(cursor_col())], 'x') << pass;
+  }
+}
+
 TEST_F(UpdateTest, DotBelowTheWindowCentresWithoutSmoothScrolling) {
   load_numbered(100);
   put_dot(23);
