@@ -3,8 +3,20 @@
 #include "display/message_line.h"
 #include "display/update.h"
 
+namespace {
+
+bool shown_on_current_screen(const Buffer* bp) {
+  for (const Window* wp = ed->window_list; wp; wp = wp->next)
+    if (wp->buffer == bp) return true;
+  return false;
+}
+
+}  // namespace
+
+// A buffer that only another screen shows still needs a window (or the
+// pop-up) here: the screen being looked at is the current one.
 int window_popup(Buffer* bp) {
-  if (bp->window_count == 0) {
+  if (!shown_on_current_screen(bp)) {
     if (ed->popflag) return pop_up_list(bp);
     if (!ed->window_list->next && split_current_window(FALSE, 1) != TRUE) return FALSE;
     Window* target = ed->window_list;

@@ -28,6 +28,21 @@ int find(const char* name) {
   return find_screen(FALSE, 1);
 }
 
+TEST(Screens, APopupShowsOnTheCurrentScreenWhenAnotherScreenShowsTheBuffer) {
+  start_test_editor(25, 80);
+  ed->popflag = false;
+  Buffer* listing = buffer_find("listing", true, BF_INVISIBLE);
+  buffer_append_line(listing, "row");
+  ASSERT_EQ(window_popup(listing), TRUE);
+  ASSERT_EQ(find("B"), TRUE);
+  ASSERT_EQ(ed->window_list->next, nullptr);
+  ASSERT_EQ(window_popup(listing), TRUE);
+  ASSERT_NE(ed->window_list->next, nullptr);
+  EXPECT_EQ(ed->window_list->next->buffer, listing);
+  EXPECT_EQ(ed->current_window, ed->window_list);
+  EXPECT_EQ(listing->window_count, 2);
+}
+
 TEST(Screens, StartUpMakesMainWithOneFullWindow) {
   start_test_editor(25, 80);
   ASSERT_NE(ed->screen_list, nullptr);
