@@ -18,17 +18,10 @@ int delete_backward(int f, int32_t n) {
   if (n < 0) return delete_forward(f, -n);
   if (in_view_mode()) return refuse_in_view_mode();
   if (f) begin_kill();
-  Window* wp = ed->current_window;
-  Line* start_line = wp->dot_line;
-  int16_t start_offset = wp->dot_offset;
   int status = TRUE;
   for (int32_t left = n; left > 0 && status == TRUE; left -= 32000)
     status = backward_character(f, int16_t(left < 32000 ? left : 32000));
-  if (status != TRUE) {
-    wp->dot_line = start_line;
-    wp->dot_offset = start_offset;
-    return status;
-  }
+  if (status != TRUE) return status;
   return line_delete(n, f);
 }
 

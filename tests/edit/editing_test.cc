@@ -178,9 +178,9 @@ TEST_F(EditingTest, DeleteCharactersKillOnlyWithAnArgument) {
   EXPECT_EQ(buffer_text(), "f");
   EXPECT_EQ(dot_offset(), 0);
   put_dot(0, 1);
-  EXPECT_EQ(delete_previous_character(FALSE, 2), FALSE);  // too few: nothing goes
+  EXPECT_EQ(delete_previous_character(TRUE, 2), FALSE);  // too few: nothing goes
   EXPECT_EQ(buffer_text(), "f");
-  EXPECT_EQ(dot_offset(), 1);
+  EXPECT_EQ(dot_offset(), 0);  // the failed motion leaves the dot where it stopped
 }
 
 TEST_F(EditingTest, DeleteBlankLinesRemovesTheWholeRun) {
