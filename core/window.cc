@@ -22,7 +22,12 @@ void window_leave_buffer(Window* wp) {
   bp->first_column = wp->first_column;
 }
 
-void window_release(Window* wp) { model_delete(wp); }
+// The saved window is forgotten with its record: a later window made in the
+// same storage must not pass for it.
+void window_release(Window* wp) {
+  if (ed->saved_window == wp) ed->saved_window = nullptr;
+  model_delete(wp);
+}
 
 Line* lines_forward(Line* lp, Line* header, int n) {
   while (n-- > 0 && lp != header) lp = lp->next;

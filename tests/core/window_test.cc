@@ -207,6 +207,9 @@ TEST(Windows, SaveAndRestoreWindow) {
   delete_other_windows(FALSE, 1);
   EXPECT_EQ(restore_window(FALSE, 1), FALSE);
   EXPECT_STREQ(ed->last_message, "[No such window exists]");
+  // A new window made where the released one was is not the saved one.
+  split_current_window(TRUE, 1);
+  EXPECT_EQ(restore_window(FALSE, 1), FALSE);
 }
 
 TEST(Windows, PopupShowsTheBufferReadOnlyInAnotherWindow) {
