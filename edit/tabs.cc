@@ -19,7 +19,7 @@ int handle_tab(int, int16_t n) {
   Window* wp = ed->current_window;
   if (wp->buffer->modes & MD_OVER) {
     int width = ed->hardtab;
-    ed->goal_column = int16_t(width > 0 ? column - column % width + width : (column | 7) + 1);
+    ed->goal_column = width > 0 ? column - column % width + width : (column | 7) + 1;
     wp->dot_offset = int16_t(goal_offset(wp->dot_line));
     return TRUE;
   }

@@ -52,6 +52,10 @@ TEST_F(EditingTest, TabInOverModeMovesToTheNextStopWithoutInserting) {
   EXPECT_EQ(handle_tab(FALSE, 1), TRUE);
   EXPECT_EQ(dot_offset(), 5);
   EXPECT_EQ(buffer_text(), "abcdefghijkl\nabcde");
+  set_text(std::string(4100, '\t') + "xxxxxxxxxx");  // the dot at column 32800
+  put_dot(0, 4100);
+  EXPECT_EQ(handle_tab(FALSE, 1), TRUE);
+  EXPECT_EQ(dot_offset(), 4108);
 }
 
 TEST_F(EditingTest, HardTabBelowOneIsRefused) {
