@@ -11,11 +11,13 @@ Window* window() { return ed->current_window; }
 Line* dot_line() { return ed->current_window->dot_line; }
 
 // Replaces the tab at the dot by spaces up to the tab stop after `column`;
-// the dot stays before them.
+// the dot stays before them. The spaces go in before the tab comes out, so
+// a line too long to take them keeps its tab.
 int expand_tab_at_dot(int column) {
   int width = ed->hardtab - column % ed->hardtab;
-  int status = line_delete(1, false);
-  if (status == TRUE) status = line_insert(width, ' ');
+  int status = line_insert(width, ' ');
+  if (status != TRUE) return status;
+  status = line_delete(1, false);
   window()->dot_offset = int16_t(window()->dot_offset - width);
   return status;
 }

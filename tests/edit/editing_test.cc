@@ -111,6 +111,18 @@ TEST_F(EditingTest, TabConversionsCoverTheRegionWithoutAnArgument) {
   EXPECT_EQ(buffer_text(), "\ta");
 }
 
+TEST_F(EditingTest, ATabThatCannotBecomeSpacesStaysInItsFullLine) {
+  // Eight spaces in place of the tab would make the line too long.
+  const std::string full = "\t" + std::string(MAX_LINE_LENGTH - 4, 'x');
+  for (auto command : {detab_line, entab_line}) {
+    set_text(full);
+    EXPECT_EQ(command(TRUE, 1), FALSE);
+    EXPECT_EQ(buffer_text(), full);
+    EXPECT_GE(dot_offset(), 0);
+    EXPECT_LE(dot_offset(), line_at(0)->used);
+  }
+}
+
 TEST_F(EditingTest, TrimMovesOtherPositionsBackToTheNewLineEnd) {
   set_text("ab    ");
   put_mark(0, 6);
