@@ -46,16 +46,20 @@ void BM_ReadFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Argument 1: the safe save, which writes a temporary file and renames it
+// over the old one; 0: the file is rewritten in place.
 void BM_SaveFile(benchmark::State& state) {
   start_test_editor();
   read_file_into_buffer(big_file(), false);
+  ed->ssave = state.range(0) != 0;
   char copy[80];
   snprintf(copy, sizeof copy, "%s.saved", big_file());
+  write_buffer_to_file(copy, "w");
   for (auto _ : state) benchmark::DoNotOptimize(write_buffer_to_file(copy, "w"));
   unlink(copy);
   state.SetBytesProcessed(int64_t(state.iterations()) * 100000000);
 }
-BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveFile)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

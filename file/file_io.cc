@@ -132,17 +132,17 @@ int file_get_line() {
 
 namespace {
 
-// The line's bytes and its terminator in one copy into the write buffer.
-void write_with_terminator(runtime::File* f, const uint8_t* text, size_t length,
-                           const char* terminator) {
-  size_t ending = strlen(terminator);
+// The line's bytes and its terminator in one copy into the write buffer;
+// false once the file's error indicator is set.
+bool write_with_terminator(runtime::File* f, const uint8_t* text, size_t length,
+                           const char* terminator, size_t ending) {
   if (uint8_t* space = runtime::write_space(f, length + ending)) {
     memcpy(space, text, length);
     memcpy(space + length, terminator, ending);
-    return;
+    return true;
   }
   runtime::write_bytes(f, text, length);
-  runtime::write_bytes(f, terminator, ending);
+  return runtime::write_bytes(f, terminator, ending);
 }
 
 int opened_for_writing(runtime::FileHandle file) {
@@ -183,6 +183,7 @@ int file_put_line(const uint8_t* text, int length) {
     text = ed->cipher_scratch.get();
   }
   const char* terminator = ed->lterm;
+  size_t ending = ed->write_text_mode ? 2 : strlen(terminator);
   if (ed->write_text_mode) {
     // Text mode: every line feed, also one inside the line, becomes CR LF.
     terminator = "\r\n";
@@ -193,8 +194,7 @@ int file_put_line(const uint8_t* text, int length) {
       text = lf + 1;
     }
   }
-  write_with_terminator(f, text, size_t(length), terminator);
-  if (runtime::has_error(f)) {
+  if (!write_with_terminator(f, text, size_t(length), terminator, ending)) {
     ml_write("Write I/O error");
     return FIO_ERROR;
   }

@@ -88,9 +88,9 @@ int write_buffer_to_file(const char* file_name, const char* mode) {
     ed->term.kbd_open();
     return FALSE;
   }
-  // One rename replaces the old file, so there is never a moment without
-  // either the old or the new complete file under its name.
-  if (safe && !runtime::rename_file(temp, name)) status = FIO_DELETE_FAILED;
+  // The old file goes only once the new one is whole; should it not take
+  // the old name, the message says where the text is.
+  if (safe && !runtime::replace_file(temp, name)) status = FIO_DELETE_FAILED;
   if (status == FIO_DELETE_FAILED)
     ml_write("[Wrote %D line%s, saved as %s]", count, count > 1 ? "s" : "", temp);
   else

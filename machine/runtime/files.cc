@@ -16,7 +16,9 @@ namespace runtime {
 
 namespace {
 
-constexpr size_t WRITE_BUFFER_SIZE = 1 << 18;
+// Large writes cost the system much less per byte than small ones; the
+// pages of the buffer a small file never reaches are never touched.
+constexpr size_t WRITE_BUFFER_SIZE = 1 << 22;
 
 bool write_all(int fd, const char* p, size_t n) {
   while (n > 0) {
@@ -188,19 +190,21 @@ bool delete_file(const char* name) {
   return host_path(name, path) && unlink(path.c_str()) == 0;
 }
 
-bool rename_file(const char* from, const char* to) {
+bool replace_file(const char* from, const char* to) {
   std::string from_path, to_path;
   if (!host_path(from, from_path) || !host_path(to, to_path)) return false;
-  // Replacing a link would leave the file it leads to stale; replace that
-  // file instead.
   struct stat st;
   if (lstat(to_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* real = realpath(to_path.c_str(), nullptr)) {
-      to_path = real;
-      free(real);
-    }
+    char* real = realpath(to_path.c_str(), nullptr);
+    if (!real) return false;
+    bool renamed = rename(from_path.c_str(), real) == 0;
+    free(real);
+    return renamed;
   }
-  return rename(from_path.c_str(), to_path.c_str()) == 0;
+  // Renaming over a file that still exists makes some file systems write
+  // the whole new file out at once, which can take longer than writing it;
+  // deleting it first does not, and both files are in one directory.
+  return unlink(to_path.c_str()) == 0 && rename(from_path.c_str(), to_path.c_str()) == 0;
 }
 
 }  // namespace runtime

@@ -42,8 +42,11 @@ bool is_directory(const char* name);
 // Writable by this process and not marked read-only (no write bit at all).
 bool is_writable(const char* name);
 bool delete_file(const char* name);
-// Renames `from` to `to`, replacing `to` (under its stored spelling, or the
-// file it links to) in one step when it exists.
-bool rename_file(const char* from, const char* to);
+// Puts the new file `from`, which lies in the same directory, in the place
+// of the existing file `to`, under the spelling `to` is stored with: `to`
+// is deleted, then `from` renamed. A link is not deleted: the file it leads
+// to, perhaps on another file system, is replaced in one rename, which
+// fails as a whole. False when a step fails; `from` still holds its text.
+bool replace_file(const char* from, const char* to);
 
 }  // namespace runtime

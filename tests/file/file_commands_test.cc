@@ -320,8 +320,9 @@ TEST_F(WriteAndSave, SaveFileRules) {
 TEST_F(WriteAndSave, FullDiskLeavesTheOriginalAndNoTemporary) {
   put("keep.txt", "original\r\n");
   ASSERT_EQ(find_file_buffer("keep.txt", false), TRUE);
+  // 10 MB, more than the writer holds back, so the failure meets a line.
   const std::string line(1000, 'w');
-  for (int i = 0; i < 1000; ++i) ASSERT_EQ(buffer_append_line(ed->current_buffer, line.c_str()), TRUE);
+  for (int i = 0; i < 10000; ++i) ASSERT_EQ(buffer_append_line(ed->current_buffer, line.c_str()), TRUE);
   ed->current_buffer->flags |= BF_CHANGED;
   // A file size limit makes writes past 64 KB fail as on a full disk.
   rlimit old_limit;

@@ -163,9 +163,10 @@ TEST_F(WriteRules, OpenFailureIsReported) {
 TEST_F(WriteRules, FullDiskIsAWriteError) {
   if (!exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   ASSERT_EQ(file_open_write("/dev/full", "w"), FIO_OK);
+  // More than the writer holds back, so the failure meets a line.
   std::string line(1000, 'x');
   int status = FIO_OK;
-  for (int i = 0; i < 1000 && status == FIO_OK; ++i)
+  for (int i = 0; i < 10000 && status == FIO_OK; ++i)
     status = file_put_line(reinterpret_cast<const uint8_t*>(line.data()), int(line.size()));
   EXPECT_EQ(status, FIO_ERROR);
   EXPECT_EQ(last_message(), "Write I/O error");
