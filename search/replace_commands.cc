@@ -57,12 +57,14 @@ std::string question_text() {
 bool is_abort_key(KeyCode key) { return key == 7 || key == (KF_CONTROL | 'G'); }
 
 // Asks about the match at the dot until a valid answer comes; "u" with
-// nothing to undo beeps and asks again.
+// nothing to undo beeps and asks again. Keys are read whole, so that a
+// cursor key (which the driver sends as several codes) is one wrong answer
+// instead of ending on a letter that answers for it.
 Answer ask(const std::string& question, const UndoStep& undo) {
   ml_write(question.c_str());
   for (;;) {
     update(false);
-    KeyCode key = next_raw_key();
+    KeyCode key = read_key();
     ml_erase();
     switch (key) {
       case 'y': case 'Y': case ' ':

@@ -98,3 +98,12 @@ TEST_F(SearchTest, QueryReplaceCountLimitsMatchesAskedAbout) {
   EXPECT_EQ(query_replace_string(TRUE, 2), TRUE);
   EXPECT_EQ(buffer_text(), "a b a");
 }
+
+TEST_F(SearchTest, QueryCursorKeyIsNoAnswer) {
+  load("a a");
+  test_type("a\x1b" "b\x1b" + std::string("\0\x08N", 3) + "yn");  // the driver's Down key, then y
+  EXPECT_EQ(query_replace_string(FALSE, 1), TRUE);
+  EXPECT_EQ(buffer_text(), "b a");
+  EXPECT_EQ(message(), "1 substitutions");
+  EXPECT_EQ(beeps(), 1);
+}
