@@ -6,15 +6,16 @@
 
 namespace {
 
-int column_of_offset(const Line* lp, int offset) {
-  int column = 0;
+int32_t column_of_offset(const Line* lp, int offset) {
+  int32_t column = 0;
   for (int i = 0; i < offset; ++i) column = column_after(column, lp->text()[i]);
   return column;
 }
 
 }  // namespace
 
-// Line numbers and character counts are 32-bit, so they are written with %D.
+// Line numbers, columns and character counts can pass 32767, so they are
+// written with %D.
 int buffer_position(int, int16_t) {
   Window* wp = ed->current_window;
   Line* header = ed->current_buffer->header;
@@ -36,7 +37,7 @@ int buffer_position(int, int16_t) {
   }
   int at_dot = dot_offset == dot->used ? 13 : dot->text()[dot_offset];
   int32_t percent = chars ? int32_t(int64_t(chars_before) * 100 / chars) : 0;
-  ml_write("Line %D/%D Col %d/%d Char %D/%D (%d%%) char = 0x%x", lines_before + 1, lines + 1,
+  ml_write("Line %D/%D Col %D/%D Char %D/%D (%d%%) char = 0x%x", lines_before + 1, lines + 1,
            column_of_offset(dot, dot_offset), column_of_offset(dot, dot->used), chars_before, chars,
            int(percent), at_dot);
   return TRUE;

@@ -256,6 +256,10 @@ TEST_F(EditingTest, BufferPositionReport) {
   put_dot(-1, 0);
   EXPECT_EQ(buffer_position(FALSE, 1), TRUE);
   EXPECT_STREQ(ed->last_message, "Line 3/3 Col 0/0 Char 8/8 (100%) char = 0xD");
+  set_text(std::string(4100, '\t') + "x");
+  put_dot(0, 4100);
+  EXPECT_EQ(buffer_position(FALSE, 1), TRUE);
+  EXPECT_STREQ(ed->last_message, "Line 1/2 Col 32800/32801 Char 4100/4102 (99%) char = 0x78");
 }
 
 TEST_F(EditingTest, ModeAndColourNames) {
