@@ -34,8 +34,10 @@ int dot_column(const Window* wp) {
 // ext_margin columns left of the cursor; "$" in column 0 marks it.
 void update_extended(const Window* wp) {
   int jump = ed->term.ext_scroll > 0 ? ed->term.ext_scroll : 1;
-  ed->left_bound = ed->cursor_col - (ed->cursor_col - ed->term.cols) % jump -
-                   ed->term.ext_margin + 1;
+  int left = ed->cursor_col - (ed->cursor_col - ed->term.cols) % jump - ed->term.ext_margin + 1;
+  // Screens narrower than 30 columns keep a margin of one or two columns,
+  // which would put the cursor on the "$" or left of the row.
+  ed->left_bound = left < ed->cursor_col ? left : ed->cursor_col - 1;
   ed->tab_offset = ed->left_bound + wp->first_column;
   vt_move(ed->cursor_row, -ed->tab_offset);
   const Line* lp = wp->dot_line;

@@ -154,6 +154,26 @@ TEST_F(UpdateTest, ExtendedRowJumpsByExtScroll) {
   }
 }
 
+// The cursor stays right of the "$" with the narrow margins of narrow
+// screens, on the character at the dot.
+TEST_F(UpdateTest, ExtendedRowOnANarrowScreenKeepsTheCursorInTheRow) {
+  std::string line;
+  for (int i = 0; i < 60; ++i) line += char('A' + i % 26);
+  struct {
+    int cols, offset;
+  } cases[] = {{10, 9}, {10, 10}, {15, 14}, {20, 19}, {25, 24}, {25, 30}};
+  for (auto c : cases) {
+    start_test_editor(25, c.cols);
+    ed->hscroll = false;
+    load_lines({line});
+    put_dot(0, c.offset);
+    update(true);
+    ASSERT_GE(cursor_col(), 1) << c.cols << " " << c.offset;
+    EXPECT_LT(cursor_col(), c.cols - 1) << c.cols << " " << c.offset;
+    EXPECT_EQ(test_row(0)[size_t(cursor_col())], line[size_t(c.offset)]) << c.cols << " " << c.offset;
+  }
+}
+
 // 4200 tabs are 33600 columns, more than a window's first column can count:
 // the window scrolls as far as it can and the cursor row shows the rest.
 TEST_F(UpdateTest, LineWiderThanTheSidewaysRangeExtendsTheCursorRow) {
