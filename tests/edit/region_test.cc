@@ -139,6 +139,20 @@ TEST_F(RegionTest, IndentAndUndentWithoutAMarkFail) {
   EXPECT_EQ(buffer_text(), "a");
 }
 
+TEST_F(RegionTest, RegionChangesAreRefusedInViewMode) {
+  set_text("ab\n\tcd");
+  put_mark(1, 3);
+  ed->current_buffer->modes |= MD_VIEW;
+  for (auto command :
+       {kill_region, case_region_lower, case_region_upper, indent_region, undent_region}) {
+    put_dot(0, 0);
+    ed->last_message[0] = '\0';
+    EXPECT_EQ(command(FALSE, 1), FALSE);
+    EXPECT_EQ(buffer_text(), "ab\n\tcd");
+    EXPECT_STREQ(ed->last_message, "[Key illegal in VIEW mode]");
+  }
+}
+
 class NarrowTest : public EditTest {
  protected:
   void SetUp() override {

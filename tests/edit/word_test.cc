@@ -226,6 +226,20 @@ TEST_F(WordTest, KillParagraph) {
   EXPECT_EQ(ed->current_window->mark_offset[0], 1);
 }
 
+TEST_F(WordTest, WordChangesAreRefusedInViewMode) {
+  ed->fillcol = 3;
+  set_text("ab cd\nef");
+  ed->current_buffer->modes |= MD_VIEW;
+  for (auto command : {case_word_upper, case_word_lower, case_word_capitalize, delete_next_word,
+                       delete_previous_word, fill_paragraph}) {
+    put_dot(0, 2);
+    ed->last_message[0] = '\0';
+    EXPECT_EQ(command(FALSE, 1), FALSE);
+    EXPECT_EQ(buffer_text(), "ab cd\nef");
+    EXPECT_STREQ(ed->last_message, "[Key illegal in VIEW mode]");
+  }
+}
+
 TEST_F(WordTest, CountWordsReportsTotalsAndTheAverage) {
   set_text("abc def\nx");
   put_mark(1, 0);
