@@ -41,7 +41,10 @@ struct Buffer {
   Line* narrow_top;                // first line hidden above a narrowed region
   Line* narrow_bottom;             // first line hidden below a narrowed region
   uint8_t active;                  // TRUE once the file has been read (or none is due)
-  uint8_t window_count;            // windows, on all screens, showing the buffer
+  // Windows, on all screens, showing the buffer. Wider than 8 bits: a
+  // macro can make hundreds of screens on one buffer, and a count that
+  // wrapped to 0 would let the shown buffer be deleted.
+  uint32_t window_count;
   uint8_t exec_level;              // nonzero while the buffer runs as a macro
   uint8_t flags;                   // BF_ bits
   uint16_t modes;                  // MD_ bits

@@ -28,6 +28,16 @@ int find(const char* name) {
   return find_screen(FALSE, 1);
 }
 
+TEST(Screens, HundredsOfScreensOnOneBufferKeepItFromBeingDeleted) {
+  start_test_editor(25, 80);
+  Buffer* main_buffer = ed->current_buffer;
+  for (int i = 0; i < 255; ++i)
+    ASSERT_NE(screen_create(("s" + std::to_string(i)).c_str(), main_buffer), nullptr);
+  EXPECT_EQ(main_buffer->window_count, 256u);
+  EXPECT_EQ(buffer_delete(main_buffer), FALSE);
+  EXPECT_STREQ(ed->last_message, "Buffer is being displayed");
+}
+
 TEST(Screens, APopupShowsOnTheCurrentScreenWhenAnotherScreenShowsTheBuffer) {
   start_test_editor(25, 80);
   ed->popflag = false;
