@@ -197,7 +197,8 @@ int replace(int f, int16_t n, bool query) {
       return FALSE;
     }
   }
-  ml_write("%d substitutions", substitutions);
+  // A long buffer can take more substitutions than a 16-bit count holds.
+  ml_write("%D substitutions", static_cast<int32_t>(substitutions));
   return TRUE;
 }
 

@@ -101,3 +101,10 @@ TEST_F(SearchTest, AbortedReplacementReplyStopsTheCommand) {
   EXPECT_EQ(replace_in(*this, "ab", "b\x1b" "c\x07"), ABORT);
   EXPECT_EQ(buffer_text(), "ab");
 }
+
+TEST_F(SearchTest, SubstitutionCountIsNotCutTo16Bits) {
+  std::string text = "a";
+  for (int i = 1; i < 40000; ++i) text += "\na";
+  EXPECT_EQ(replace_in(*this, text, "a\x1b" "b\x1b"), TRUE);
+  EXPECT_EQ(message(), "40000 substitutions");
+}
