@@ -126,6 +126,34 @@ const FixupCase CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Edits, LineFixup, testing::ValuesIn(CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A window of a screen in the background follows a line that growth
+// replaced and a join that released it.
+TEST(LineFixupOnOtherScreens, WindowsOfEveryScreenFollowTheText) {
+  start_test_editor(25, 80);
+  set_lines({"abc", "defghijklm"});
+  Screen* back = screen_create("BACK", ed->current_buffer);
+  ASSERT_NE(back, nullptr);
+  Window* far = back->first_window;
+  far->top_line = line_at(0);
+  far->dot_line = line_at(0);
+  far->dot_offset = 2;
+  far->mark_line[5] = line_at(1);
+  far->mark_offset[5] = 1;
+  put_dot(0, 1);
+  ASSERT_EQ(line_insert(20, 'x'), TRUE);  // the line must grow into a new one
+  EXPECT_EQ(far->top_line, line_at(0));
+  EXPECT_EQ(far->dot_line, line_at(0));
+  EXPECT_EQ(far->dot_offset, 22);
+  Line* grown = line_at(0);
+  put_dot(0, 23);
+  ASSERT_EQ(line_delete(1, false), TRUE);  // too long for the spare room: a new line
+  ASSERT_NE(line_at(0), grown);
+  EXPECT_EQ(far->dot_line, line_at(0));
+  EXPECT_EQ(far->mark_line[5], line_at(0));
+  EXPECT_EQ(far->mark_offset[5], 24);
+  EXPECT_EQ(buffer_text(), "a" + std::string(20, 'x') + "bcdefghijklm");
+}
+
 TEST(LineFree, MovesTheSavedPositionsOfAnUndisplayedBuffer) {
   start_test_editor(25, 80);
   Buffer* other = buffer_find("other", true, 0);
