@@ -98,10 +98,10 @@ int undo_replacement(UndoStep& undo) {
   ScanPosition pos = undo.end;
   retreat_position(pos, ed->last_insert_length, header);
   set_dot(pos);
-  const char* old_text = ed->undo_old_text.get();
-  int status = delete_and_insert(ed->last_insert_length, old_text, false);
+  int32_t restored = ed->undo_old_length;
+  int status =
+      delete_and_insert(ed->last_insert_length, std::string_view(ed->undo_old_text.get(), restored), false);
   if (status != TRUE) return status;
-  int32_t restored = static_cast<int32_t>(strlen(old_text));
   pos = dot_position();
   retreat_position(pos, restored, header);
   set_dot(pos);
@@ -114,14 +114,14 @@ int undo_replacement(UndoStep& undo) {
 
 // Keeps what a replacement removed, for "u".
 int remember_for_undo(UndoStep& undo) {
-  const char* matched = saved_match_text();
-  size_t length = strlen(matched);
+  int32_t length = saved_match_length();
   ed->undo_old_text.reset(new (std::nothrow) char[length + 1]);
   if (!ed->undo_old_text) {
     ml_write("%%Out of memory");
     return ABORT;
   }
-  memcpy(ed->undo_old_text.get(), matched, length + 1);
+  memcpy(ed->undo_old_text.get(), saved_match_text(), size_t(length) + 1);
+  ed->undo_old_length = length;
   undo = {true, dot_position()};
   return TRUE;
 }

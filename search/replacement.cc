@@ -74,7 +74,24 @@ int compile_replacement() {
   return FALSE;
 }
 
-int delete_and_insert(int32_t count, const char* text, bool use_compiled) {
+namespace {
+
+// Inserts the bytes at the dot, 13 splitting the line; unlike
+// line_insert_string it goes on past zero bytes, which a match may hold.
+int insert_bytes(std::string_view text) {
+  for (char ch : text) {
+    int status = ch == '\r' ? line_newline() : line_insert(1, static_cast<uint8_t>(ch));
+    if (status != TRUE) {
+      ml_write("%%Can not insert string");
+      return status;
+    }
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+int delete_and_insert(int32_t count, std::string_view text, bool use_compiled) {
   ed->last_insert_length = 0;
   if (count > 0) {
     int status = line_delete(count, false);
@@ -84,17 +101,19 @@ int delete_and_insert(int32_t count, const char* text, bool use_compiled) {
     }
   }
   if (!use_compiled || !(ed->current_buffer->modes & MD_MAGIC)) {
-    ed->last_insert_length = static_cast<int32_t>(strlen(text));
-    return line_insert_string(text);
+    ed->last_insert_length = static_cast<int32_t>(text.size());
+    return insert_bytes(text);
   }
   for (const ReplaceNode& node : ed->replace_nodes) {
     if (node.kind == RN_END) break;
-    const char* piece = node.kind == RN_LITERAL ? node.text.get()
-                        : node.kind == RN_MATCH ? saved_match_text()
-                                                : saved_group_text(node.group);
-    int status = line_insert_string(piece);
+    std::string_view piece =
+        node.kind == RN_LITERAL ? std::string_view(node.text.get())
+        : node.kind == RN_MATCH ? std::string_view(saved_match_text(), saved_match_length())
+                                : std::string_view(saved_group_text(node.group),
+                                                   saved_group_length(node.group));
+    int status = insert_bytes(piece);
     if (status != TRUE) return status;
-    ed->last_insert_length += static_cast<int32_t>(strlen(piece));
+    ed->last_insert_length += static_cast<int32_t>(piece.size());
   }
   return TRUE;
 }

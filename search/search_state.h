@@ -78,8 +78,11 @@ struct SearchState {
   bool pattern_is_magic = false;
   int16_t group_count = 0;
 
+  // The saved texts keep their lengths: a match may hold zero bytes.
   std::unique_ptr<char[]> match_text;                    // $match; none reads empty
+  int32_t match_text_length = 0;
   std::unique_ptr<char[]> group_text[MAX_GROUPS + 1];    // 1..9
+  int32_t group_text_length[MAX_GROUPS + 1] = {};
   GroupRegion group_region[MAX_GROUPS + 1];
   Line* match_start_line = nullptr;
   int16_t match_start_offset = 0;
@@ -89,6 +92,7 @@ struct SearchState {
   bool replacement_is_magic = false;
   int32_t last_insert_length = 0;
   std::unique_ptr<char[]> undo_old_text;
+  int32_t undo_old_length = 0;
 
   // The incremental search in progress.
   KeyCode key_history[KEY_HISTORY_SIZE] = {};

@@ -107,3 +107,14 @@ TEST_F(SearchTest, QueryCursorKeyIsNoAnswer) {
   EXPECT_EQ(message(), "1 substitutions");
   EXPECT_EQ(beeps(), 1);
 }
+
+TEST_F(SearchTest, QueryUndoPutsBackZeroBytes) {
+  const std::string text("a\0b a\0b", 7);
+  buffer_append_bytes(ed->current_buffer, text.data(), int(text.size()));
+  ed->current_buffer->modes |= MD_MAGIC;
+  put_dot(0, 0);
+  test_type("a.b\x1b" "X\x1b" "yunn");
+  EXPECT_EQ(query_replace_string(FALSE, 1), TRUE);
+  EXPECT_EQ(buffer_text(), text);
+  EXPECT_EQ(message(), "0 substitutions");
+}

@@ -108,3 +108,24 @@ TEST_F(SearchTest, SubstitutionCountIsNotCutTo16Bits) {
   EXPECT_EQ(replace_in(*this, text, "a\x1b" "b\x1b"), TRUE);
   EXPECT_EQ(message(), "40000 substitutions");
 }
+
+TEST_F(SearchTest, MatchesHoldingZeroBytesAreCopiedWhole) {
+  const std::string text("xa\0b", 4);
+  struct Case {
+    const char* keys;  // pattern, Escape, replacement, Escape
+    std::string result;
+  };
+  const Case cases[] = {
+      {"a.b\x1b" "[&]\x1b", std::string("x[a\0b]", 6)},
+      {"a\\(.\\)b\x1b" "<\\1>\x1b", std::string("x<\0>", 4)},
+  };
+  for (const Case& c : cases) {
+    start_test_editor();
+    buffer_append_bytes(ed->current_buffer, text.data(), int(text.size()));
+    ed->current_buffer->modes |= MD_MAGIC;
+    put_dot(0, 0);
+    test_type(c.keys);
+    EXPECT_EQ(replace_string(FALSE, 1), TRUE) << c.keys;
+    EXPECT_EQ(buffer_text(), c.result) << c.keys;
+  }
+}
