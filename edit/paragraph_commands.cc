@@ -18,17 +18,23 @@ bool is_ascii_alnum(int c) {
 int kill_paragraph(int, int16_t n) {
   if (ed->current_buffer->modes & MD_VIEW) return refuse_in_view_mode();
   Window* wp = ed->current_window;
-  while (n-- > 0) {
+  // Passes after the first add to the same kill: emptying the kill buffer
+  // again would lose the paragraphs already taken out of the text.
+  const uint16_t last_flags = ed->last_command_flags;
+  int status = TRUE;
+  while (status == TRUE && n-- > 0) {
     next_paragraph(FALSE, 1);
     wp->mark_line[0] = wp->dot_line;
     wp->mark_offset[0] = wp->dot_offset;
     previous_paragraph(FALSE, 1);
     wp->dot_offset = 0;
-    int status = kill_region(FALSE, 1);
-    if (status != TRUE) return status;
+    status = kill_region(FALSE, 1);
+    if (status != TRUE) break;
     line_delete(2, true);
+    ed->last_command_flags |= CF_KILL;
   }
-  return TRUE;
+  ed->last_command_flags = last_flags;
+  return status;
 }
 
 int count_words(int, int16_t) {

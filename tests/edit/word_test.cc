@@ -224,6 +224,13 @@ TEST_F(WordTest, KillParagraph) {
   EXPECT_EQ(buffer_text(), "three\n\nfour");
   EXPECT_EQ(ed->current_window->mark_line[0], line_at(0));
   EXPECT_EQ(ed->current_window->mark_offset[0], 1);
+
+  ed->current_buffer->modes &= uint16_t(~MD_VIEW);
+  set_text("one\ntwo\n\nthree\n\nfour");
+  ed->last_command_flags = 0;
+  EXPECT_EQ(kill_paragraph(TRUE, 2), TRUE);
+  EXPECT_EQ(buffer_text(), "four");
+  EXPECT_EQ(kill_text(), "one\rtwo\r\rthree\r\r");  // both paragraphs can be yanked back
 }
 
 TEST_F(WordTest, WordChangesAreRefusedInViewMode) {
