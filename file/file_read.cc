@@ -80,19 +80,19 @@ int insert_file_at_dot(const char* file_name) {
   Buffer* bp = ed->current_buffer;
   Window* wp = ed->current_window;
   bp->flags = uint8_t((bp->flags | BF_CHANGED) & ~BF_INVISIBLE);
-  ed->term.kbd_close();
   if (file_open_read(file_name) != FIO_OK) {
     if (!report_unreadable(file_name)) ml_write("[No such file]");
-    ed->term.kbd_open();
     return FALSE;
   }
   ml_write("[Inserting file]");
+  // A missing key is asked for before the keyboard is closed, so that it
+  // is read hidden like any key.
   int status = prepare_cipher();
   if (status != TRUE) {
     file_close();
-    ed->term.kbd_open();
     return status;
   }
+  ed->term.kbd_close();
   // The new lines go in after the line before the dot, one after another.
   Line* before = wp->dot_line->prev;
   wp->dot_line = before;

@@ -131,6 +131,47 @@ TEST_F(CryptFiles, ReadingAsksForAMissingKey) {
   EXPECT_EQ(buffer_text(), "");
 }
 
+// The keyboard as the file transfers leave it, and whether a key was read
+// while it was closed (the driver then no longer hides what is typed).
+bool keyboard_open = true;
+bool key_read_while_closed = false;
+int (*plain_get_char)() = nullptr;
+
+void watch_keyboard() {
+  keyboard_open = true;
+  key_read_while_closed = false;
+  plain_get_char = ed->term.get_char;
+  ed->term.kbd_open = [] { keyboard_open = true; };
+  ed->term.kbd_close = [] { keyboard_open = false; };
+  ed->term.get_char = [] {
+    if (!keyboard_open) key_read_while_closed = true;
+    return plain_get_char();
+  };
+}
+
+TEST_F(CryptFiles, MissingKeyIsAskedForWithTheKeyboardOpen) {
+  put("secret.txt", "text\r\n");
+  struct Case {
+    const char* what;
+    int (*transfer)();
+  } cases[] = {
+      {"read", [] { return read_file_into_buffer("secret.txt", false); }},
+      {"insert", [] { return insert_file_at_dot("secret.txt"); }},
+      {"write", [] { return write_buffer_to_file("out.txt", "w"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start_test_editor();
+    watch_keyboard();
+    ed->current_buffer->modes |= MD_CRYPT;
+    test_type("k3y\r");
+    EXPECT_EQ(c.transfer(), TRUE);
+    EXPECT_STRNE(ed->current_buffer->crypt_key, "");
+    EXPECT_FALSE(key_read_while_closed);
+    EXPECT_TRUE(keyboard_open);
+  }
+}
+
 TEST_F(CryptFiles, CommandLineKeyIsWipedAndStoredLikeATypedOne) {
   char argument[] = "-kopen";
   set_command_line_key(argument + 2);
