@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "machine/host/cp437.h"
+#include "machine/host/row_shift.h"
 
 namespace host {
 namespace {
@@ -144,6 +145,37 @@ int FrameWriter::blank_tail(const Cell* row) const {
   return k;
 }
 
+// Slides the shown row's cells when that leaves fewer to send, and returns
+// the columns [first, last) whose contents the terminal made up (the blanks
+// it inserted), which must be sent whatever `shown` says.
+std::pair<int, int> FrameWriter::shift_row(std::string& out, int row, const Cell* next, Cell* shown) {
+  const int free_from = traits_.bce ? blank_tail(next) : cols_;
+  const RowShift shift = find_row_shift(shown, next, cols_, free_from);
+  if (shift.by == 0) return {0, 0};
+  move_to(out, row, shift.at);
+  const int k = std::abs(shift.by);
+  const auto sequence = [&](char final) {
+    out += "\x1b[";
+    if (k > 1) append_number(out, k);
+    out += final;
+  };
+  if (shift.by > 0) {
+    sequence('@');
+    std::copy_backward(shown + shift.at, shown + cols_ - k, shown + cols_);
+    return {shift.at, shift.at + k};
+  }
+  // With back colour erase the cells coming in at the end are blanks of the
+  // current colours, so those colours are chosen first when the row ends blank.
+  if (free_from < cols_) set_attr(out, next[cols_ - 1].attr, blink_);
+  sequence('P');
+  std::copy(shown + shift.at + k, shown + cols_, shown + shift.at);
+  if (traits_.bce && attr_ >= 0) {
+    std::fill(shown + cols_ - k, shown + cols_, Cell{' ', uint8_t(attr_)});
+    return {0, 0};
+  }
+  return {cols_ - k, cols_};
+}
+
 std::string FrameWriter::render(const Frame& frame) {
   std::string body;
   const bool full = !valid_ || frame.rows != rows_ || frame.cols != cols_ || frame.blink != blink_;
@@ -160,7 +192,11 @@ std::string FrameWriter::render(const Frame& frame) {
   for (int r = 0; r < rows_; ++r) {
     const Cell* next = frame.cells + size_t(r) * cols_;
     Cell* shown = shown_.data() + size_t(r) * cols_;
-    const auto changed = [&](int c) { return full || !(next[c] == shown[c]); };
+    const auto [made_up, made_up_end] =
+        !full && traits_.shift_chars ? shift_row(body, r, next, shown) : std::pair{0, 0};
+    const auto changed = [&](int c) {
+      return full || (c >= made_up && c < made_up_end) || !(next[c] == shown[c]);
+    };
     int c = 0;
     while (c < cols_) {
       if (!changed(c)) {

@@ -1,9 +1,11 @@
 #pragma once
 // Turns frames into the bytes that bring an xterm-compatible terminal from
 // the last frame sent to the new one: only changed runs, merged colour
-// changes, cheap cursor motion. Pure: it returns the bytes, the caller
+// changes, cheap cursor motion, cells slid sideways where a row's text
+// moved. Pure: it returns the bytes, the caller
 // writes them in one piece.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "machine/host/console.h"
@@ -16,6 +18,7 @@ struct TerminalTraits {
   bool sync_output = false;     // terminal confirmed mode 2026
   bool utf8 = true;             // otherwise plain ASCII stand-ins
   bool bce = true;              // erasing fills with the background colour
+  bool shift_chars = false;     // has ICH (CSI n @) and DCH (CSI n P)
 };
 
 class FrameWriter {
@@ -34,6 +37,7 @@ class FrameWriter {
   void set_attr(std::string& out, uint8_t attr, bool blink);
   void put_cell(std::string& out, const Cell& cell, bool blink);
   int blank_tail(const Cell* row) const;
+  std::pair<int, int> shift_row(std::string& out, int row, const Cell* next, Cell* shown);
 
   TerminalTraits traits_;
   std::vector<Cell> shown_;  // what the terminal holds, row-major

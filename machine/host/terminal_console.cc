@@ -40,6 +40,11 @@ constexpr int OUT = 1;
 constexpr int DEFAULT_ESCAPE_DELAY_MS = 30;
 // How long to wait for the terminal's answers to the start-up queries.
 constexpr int QUERY_TIMEOUT_MS = 300;
+// A program presents while it is still drawing (a row, then a look at the
+// keyboard, then the next row); its frames are drawn when it waits for
+// input, or once one has waited this long, so the terminal gets one
+// picture per change rather than one per row.
+constexpr int FRAME_DELAY_MS = 30;
 
 // Sequences, each switched off again in reverse order.
 constexpr const char* ALT_SCREEN_ON = "\x1b[?1049h";
@@ -91,6 +96,7 @@ class RealTerminal final : public TerminalConsole {
     traits_.bright_background = !linux_console;
     traits_.utf8 = locale_is_utf8();
     traits_.bce = description_.bce;
+    traits_.shift_chars = description_.shift_chars;
     for (const auto& [bytes, key] : description_.keys) decoder_.add_key_string(bytes, key);
     raw_ = saved_;
     cfmakeraw(&raw_);
@@ -117,11 +123,14 @@ class RealTerminal final : public TerminalConsole {
     last_ = frame;
     last_.cells = last_cells_.data();
     has_frame_ = true;
-    draw();
+    if (!pending_) pending_since_ = Clock::now();
+    pending_ = true;
+    if (since(pending_since_) >= FRAME_DELAY_MS) draw();
   }
 
   bool poll(int timeout_ms) override {
     const auto start = Clock::now();
+    if (pending_ && (timeout_ms != 0 || since(pending_since_) >= FRAME_DELAY_MS)) draw();
     for (;;) {
       handle_signals();
       read_input();
@@ -154,7 +163,10 @@ class RealTerminal final : public TerminalConsole {
     return true;
   }
 
-  void beep() override { send("\a"); }
+  void beep() override {
+    if (pending_) draw();
+    send("\a");
+  }
 
   void suspend() override {
     restore_terminal();
@@ -243,6 +255,7 @@ class RealTerminal final : public TerminalConsole {
   }
 
   void draw() {
+    pending_ = false;
     // An answer to the start-up query that came after its wait still counts.
     traits_.sync_output = decoder_.sync_output_reply() == 1;
     writer_.set_traits(traits_);
@@ -287,6 +300,8 @@ class RealTerminal final : public TerminalConsole {
   std::vector<Cell> last_cells_;
   Frame last_;
   bool has_frame_ = false;
+  bool pending_ = false;  // last_ is not drawn yet
+  Clock::time_point pending_since_;
   bool suspended_ = false;  // the terminal is given back to a child program
 };
 

@@ -70,6 +70,7 @@ TerminalDescription describe_terminal(const char* term, int fd) {
   d.colors = colors > 0 ? colors : 8;
   d.mouse = !string_cap("kmous").empty();
   d.bce = tigetflag(const_cast<char*>("bce")) > 0;
+  d.shift_chars = string_cap("ich") == "\x1b[%p1%d@" && string_cap("dch") == "\x1b[%p1%dP";
   if (auto on = string_cap("smkx"); !on.empty()) d.keypad_on = on;
   if (auto off = string_cap("rmkx"); !off.empty()) d.keypad_off = off;
   read_keys(d);

@@ -15,6 +15,7 @@ struct TerminalDescription {
   bool cursor_addressing = true;  // has `cup`
   int colors = 8;
   bool bce = true;  // back colour erase
+  bool shift_chars = true;  // `ich` and `dch` are CSI n @ and CSI n P
   bool mouse = true;  // reports the mouse (`kmous`, or an xterm without entry)
   std::string keypad_on = "\x1b[?1h\x1b=";  // smkx
   std::string keypad_off = "\x1b[?1l\x1b>";  // rmkx

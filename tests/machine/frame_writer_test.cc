@@ -100,6 +100,48 @@ TEST(FrameWriter, SynchronizedOutputWrapsFramesOfSeveralRuns) {
   EXPECT_EQ(writer.render(s.frame()), "c");
 }
 
+TEST(FrameWriter, TextMovedSidewaysIsShiftedWhereTheTerminalCan) {
+  struct Case {
+    const char* was;
+    const char* now;
+    bool bce;
+    int cursor_was, cursor_now;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"abcdefgh        ", "abXcdefgh       ", true, 2, 3, "\x1b[@X"},  // one typed
+      {"abcdefgh        ", "abXYZcdefgh     ", true, 2, 5, "\x1b[3@XYZ"},
+      {"abcdefgh        ", "abcefgh         ", true, 3, 3, "\x1b[P"},  // one deleted
+      {"abcdefghijklmnop", "abcdhijklmnop   ", true, 4, 4, "\x1b[3P"},
+      // Without back colour erase the blanks a deletion brings in would
+      // have the terminal's own colours: sent again, or no shift at all.
+      {"abcdefghijklmnop", "abcdhijklmnop   ", false, 4, 4, "\x1b[3P\x1b[9C   \x1b[1;5H"},
+      {"abcdefgh        ", "abcefgh         ", false, 3, 3, "efgh \x1b[5D"},
+      // The inserted blanks are drawn even where the old cells matched.
+      {"AXYZWVUTSRQP    ", "AQYXYZWVUTSRQP  ", true, 1, 3, "\x1b[2@QY"},
+      {"abcdefgh        ", "abcdefgX        ", true, 7, 8, "X"},  // nothing to shift
+  };
+  for (const Case& c : cases) {
+    FrameWriter writer({16, true, false, true, c.bce, true});
+    Screen s(1, 16);
+    s.put(0, 0, c.was);
+    s.cursor_col = c.cursor_was;
+    writer.render(s.frame());
+    s.put(0, 0, c.now);
+    s.cursor_col = c.cursor_now;
+    EXPECT_EQ(writer.render(s.frame()), c.bytes) << c.now;
+  }
+  // Terminals without the sequences get the row's cells again.
+  FrameWriter plain;
+  Screen s(1, 16);
+  s.put(0, 0, "abcdefgh        ");
+  s.cursor_col = 2;
+  plain.render(s.frame());
+  s.put(0, 0, "abXcdefgh       ");
+  s.cursor_col = 3;
+  EXPECT_EQ(plain.render(s.frame()), "Xcdefgh\x1b[6D");
+}
+
 TEST(FrameWriter, AttributeBit7IsBlinkOrBrightBackground) {
   struct Case {
     TerminalTraits traits;

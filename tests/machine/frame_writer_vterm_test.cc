@@ -6,6 +6,7 @@
 #if QW_HAVE_VTERM
 #include <vterm.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -92,8 +93,8 @@ void run_random_frames(const TerminalTraits& traits, unsigned seed) {
   Frame frame{cells.data(), ROWS, COLS, 0, 0, true, true};
   FrameWriter writer(traits);
   Emulator terminal;
-  for (int step = 0; step < 400; ++step) {
-    switch (pick(6)) {
+  for (int step = 0; step < 1000; ++step) {
+    switch (pick(8)) {
       case 0:  // a few cells
         for (int i = pick(4) + 1; i > 0; --i) {
           cells[pick(ROWS * COLS)] = {CHARS[pick(std::size(CHARS))], ATTRS[pick(std::size(ATTRS))]};
@@ -113,6 +114,26 @@ void run_random_frames(const TerminalTraits& traits, unsigned seed) {
       case 4:
         if (pick(8) == 0) frame.blink = !frame.blink;
         break;
+      case 5: {  // cells inserted or deleted mid-row, as typing and deleting do
+        Cell* row = &cells[pick(ROWS) * COLS];
+        const int at = pick(COLS), k = pick(COLS - at) + 1;
+        const Cell made = {CHARS[pick(std::size(CHARS))], ATTRS[pick(std::size(ATTRS))]};
+        if (pick(2) == 0) {
+          // Inserting what was there already (an "a" typed before an "a")
+          // leaves the terminal's inserted blanks to be drawn over.
+          const std::vector<Cell> again(row + at, row + at + k);
+          std::copy_backward(row + at, row + COLS - k, row + COLS);
+          if (pick(2)) {
+            std::copy(again.begin(), again.end(), row + at);
+          } else {
+            std::fill(row + at, row + at + k, made);
+          }
+        } else {
+          std::copy(row + at + k, row + COLS, row + at);
+          std::fill(row + COLS - k, row + COLS, pick(2) ? Cell{' ', row[COLS - 1].attr} : made);
+        }
+        break;
+      }
       default:
         if (pick(10) == 0) writer.invalidate();
         break;
@@ -123,11 +144,14 @@ void run_random_frames(const TerminalTraits& traits, unsigned seed) {
 }
 
 TEST(FrameWriterOnATerminal, RandomChangesLeaveExactlyTheFrame) {
-  run_random_frames({16, true, false, true, true}, 1);
-  run_random_frames({16, true, false, true, false}, 2);  // no back colour erase
-  run_random_frames({16, true, true, true, true}, 3);    // synchronized output
-  run_random_frames({8, true, false, true, true}, 4);    // bright as bold
-  run_random_frames({16, false, false, true, true}, 5);  // no bright backgrounds
+  for (bool shift_chars : {false, true}) {
+    const unsigned seed = shift_chars ? 10 : 0;
+    run_random_frames({16, true, false, true, true, shift_chars}, seed + 1);
+    run_random_frames({16, true, false, true, false, shift_chars}, seed + 2);  // no back colour erase
+    run_random_frames({16, true, true, true, true, shift_chars}, seed + 3);    // synchronized output
+    run_random_frames({8, true, false, true, true, shift_chars}, seed + 4);    // bright as bold
+    run_random_frames({16, false, false, true, true, shift_chars}, seed + 5);  // no bright backgrounds
+  }
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ TEST(Terminfo, XtermEntryGivesKeysColoursAndModes) {
   EXPECT_EQ(d.colors, 256);
   EXPECT_TRUE(d.bce);
   EXPECT_FALSE(describe_terminal("vt100", 1).bce);
+  EXPECT_TRUE(d.shift_chars);
+  EXPECT_FALSE(describe_terminal("vt100", 1).shift_chars);  // no ich or dch
   EXPECT_TRUE(d.mouse);
   EXPECT_EQ(d.keypad_on, "\x1b[?1h\x1b=");
   EXPECT_TRUE(has_key(d, "\x1bOP", {KeyName::F1}));
@@ -48,6 +50,7 @@ TEST(Terminfo, DumbHasNoCursorAddressingAndUnknownFallsBackToXterm) {
   EXPECT_FALSE(unknown.found);
   EXPECT_TRUE(unknown.cursor_addressing);
   EXPECT_EQ(unknown.keypad_on, "\x1b[?1h\x1b=");
+  EXPECT_TRUE(unknown.shift_chars);
 }
 
 }  // namespace
