@@ -143,8 +143,8 @@ class RealTerminal final : public TerminalConsole {
         const int left = std::max(0, escape_delay_ - since(last_input_));
         wait = wait < 0 ? left : std::min(wait, left);
       }
-      pollfd p{IN, POLLIN, 0};
-      ::poll(&p, 1, wait);
+      pollfd p[2] = {{IN, POLLIN, 0}, {signal_wake_fd(), POLLIN, 0}};
+      ::poll(p, 2, wait);
     }
   }
 
@@ -202,6 +202,7 @@ class RealTerminal final : public TerminalConsole {
   }
 
   void handle_signals() {
+    clear_signal_wake();
     if (take_continue_flag() && !suspended_) take();
     if (take_resize_flag()) {
       update_size();

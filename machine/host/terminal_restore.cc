@@ -1,9 +1,11 @@
 #include "machine/host/terminal_restore.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace host {
@@ -18,6 +20,9 @@ size_t leave_length = 0;
 volatile sig_atomic_t active = 0;
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t continued = 0;
+// Both ends of the pipe a signal writes to, so a console waiting in poll()
+// wakes even when the signal came just before it started to wait.
+int wake_pipe[2] = {-1, -1};
 bool installed = false;
 std::terminate_handler previous_terminate = nullptr;
 
@@ -43,15 +48,28 @@ void on_dying_signal(int sig) {
   raise(sig);
 }
 
+void wake() {
+  const int saved_errno = errno;
+  [[maybe_unused]] const ssize_t n = write(wake_pipe[1], "", 1);
+  errno = saved_errno;
+}
+
 void on_stop(int) {
   const bool was_active = active;
   give_back();
   kill(getpid(), SIGSTOP);
   if (was_active) continued = 1;
+  wake();
 }
 
-void on_continue(int) { continued = 1; }
-void on_resize(int) { resized = 1; }
+void on_continue(int) {
+  continued = 1;
+  wake();
+}
+void on_resize(int) {
+  resized = 1;
+  wake();
+}
 
 void on_terminate() {
   give_back();
@@ -79,6 +97,9 @@ void install_restore(int in_fd, int out_fd, const termios& saved, const std::str
   active = 1;
   if (installed) return;
   installed = true;
+  if (pipe(wake_pipe) == 0) {
+    for (int fd : wake_pipe) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  }
   std::atexit(give_back);
   previous_terminate = std::set_terminate(on_terminate);
   for (int sig : DYING_SIGNALS) handle(sig, on_dying_signal, SA_RESETHAND | SA_NODEFER);
@@ -92,6 +113,14 @@ void restore_terminal() { give_back(); }
 void retake_terminal(const termios& raw) {
   tcsetattr(mode_fd, TCSANOW, &raw);
   active = 1;
+}
+
+int signal_wake_fd() { return wake_pipe[0]; }
+
+void clear_signal_wake() {
+  char drain[64];
+  while (wake_pipe[0] >= 0 && read(wake_pipe[0], drain, sizeof drain) > 0) {
+  }
 }
 
 bool take_resize_flag() {

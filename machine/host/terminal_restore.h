@@ -16,6 +16,10 @@ void restore_terminal();
 // Takes the terminal again after restore_terminal(), with `raw` modes.
 void retake_terminal(const termios& raw);
 
+// Readable after SIGWINCH or SIGCONT until cleared; clear it before taking
+// the flags, so a signal after that still wakes the next wait.
+int signal_wake_fd();
+void clear_signal_wake();
 // Flags raised by signals since the last call.
 bool take_resize_flag();
 bool take_continue_flag();

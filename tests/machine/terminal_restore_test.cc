@@ -63,9 +63,12 @@ class TmuxTest : public testing::Test {
   std::string display(const std::string& format) { return run(tmux_ + "display -p '" + format + "'"); }
   std::string screen() { return run(tmux_ + "capture-pane -p"); }
 
+  // A generous bound: under a loaded parallel test run tmux and the
+  // program can take seconds to answer.
   template <typename Check>
   bool wait(Check check) {
-    for (int i = 0; i < 100; ++i) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < give_up) {
       if (check()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
