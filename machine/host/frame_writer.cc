@@ -99,6 +99,30 @@ void FrameWriter::set_attr(std::string& out, uint8_t attr, bool blink) {
   attr_blink_ = blink;
 }
 
+namespace {
+
+std::string relative(int n, char dir) {
+  std::string s = "\x1b[";
+  if (n > 1) append_number(s, n);
+  return s + dir;
+}
+
+// Down by line feeds (the output is raw: no carriage return is added, and a
+// move down never starts on the last row, so nothing scrolls), else CUD/CUU.
+std::string vertical(int from, int to) {
+  if (to > from) return to - from <= 2 ? std::string(size_t(to - from), '\n') : relative(to - from, 'B');
+  if (to < from) return relative(from - to, 'A');
+  return {};
+}
+
+std::string horizontal(int from, int to) {
+  if (to == from) return {};
+  if (to == from - 1) return "\b";
+  return to > from ? relative(to - from, 'C') : relative(from - to, 'D');
+}
+
+}  // namespace
+
 void FrameWriter::move_to(std::string& out, int row, int col) {
   if (row == row_ && col == col_) return;
   std::string best = "\x1b[";
@@ -111,19 +135,12 @@ void FrameWriter::move_to(std::string& out, int row, int col) {
   const auto consider = [&](std::string candidate) {
     if (candidate.size() < best.size()) best = std::move(candidate);
   };
-  const auto relative = [](int n, char dir) {
-    std::string s = "\x1b[";
-    if (n > 1) append_number(s, n);
-    return s + dir;
-  };
-  // CR is safe even while the terminal waits to wrap after the last column.
-  if (row_ == row && col == 0) consider("\r");
-  if (row_ == row && col_ >= 0) {
-    consider(col > col_ ? relative(col - col_, 'C') : relative(col_ - col, 'D'));
-  } else if (row_ >= 0 && col_ >= 0 && col == col_) {
-    consider(row > row_ ? relative(row - row_, 'B') : relative(row_ - row, 'A'));
+  if (row_ >= 0) {
+    // CR is safe even while the terminal waits to wrap after the last
+    // column; the other relative motions need the column known.
+    consider("\r" + vertical(row_, row) + horizontal(0, col));
+    if (col_ >= 0) consider(vertical(row_, row) + horizontal(col_, col));
   }
-  if (row_ >= 0 && row == row_ + 1 && col == 0) consider("\r\n");
   out += best;
   row_ = row;
   col_ = col;

@@ -27,7 +27,7 @@ struct Screen {
 };
 
 constexpr const char* FIRST_FRAME =
-    "\x1b[?25l\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40m\x1b[K\r\n\x1b[K\x1b[A\x1b[?25h";
+    "\x1b[?25l\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40m\x1b[K\n\x1b[K\x1b[A\x1b[?25h";
 
 TEST(FrameWriter, FirstFrameClearsAndDrawsEveryCell) {
   FrameWriter writer;
@@ -45,11 +45,34 @@ TEST(FrameWriter, OneChangedCellIsOneMoveAndOneByte) {
   s.put(1, 2, "x");
   s.cursor_row = 1;
   s.cursor_col = 3;  // where typing leaves it: no motion after the cell
-  EXPECT_EQ(writer.render(s.frame()), "\x1b[2;3Hx");
+  EXPECT_EQ(writer.render(s.frame()), "\n\x1b[2Cx");
   s.put(1, 3, "y");
   s.cursor_col = 3;
-  // The cursor is already there; after the last column it must be placed.
-  EXPECT_EQ(writer.render(s.frame()), "y\x1b[2;4H");
+  // The cursor is already there; after the last column it waits to wrap,
+  // and only a carriage return places it the same way on every terminal.
+  EXPECT_EQ(writer.render(s.frame()), "y\r\x1b[3C");
+}
+
+TEST(FrameWriter, CursorMovesTakeTheShortestSequence) {
+  struct Case {
+    int from_row, from_col, to_row, to_col;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {0, 5, 0, 4, "\b"},       {0, 5, 0, 0, "\r"},         {0, 5, 0, 9, "\x1b[4C"},
+      {0, 5, 2, 5, "\n\n"},     {0, 5, 4, 5, "\x1b[4B"},    {3, 5, 1, 5, "\x1b[2A"},
+      {0, 5, 1, 0, "\r\n"},     {0, 5, 1, 2, "\n\x1b[3D"}, {0, 5, 5, 11, "\x1b[6;12H"},
+  };
+  for (const Case& c : cases) {
+    FrameWriter writer;
+    Screen s(6, 12);
+    s.cursor_row = c.from_row;
+    s.cursor_col = c.from_col;
+    writer.render(s.frame());
+    s.cursor_row = c.to_row;
+    s.cursor_col = c.to_col;
+    EXPECT_EQ(writer.render(s.frame()), c.bytes) << c.to_row << "," << c.to_col;
+  }
 }
 
 TEST(FrameWriter, ColourChangesMergeIntoOneSgr) {
@@ -94,7 +117,7 @@ TEST(FrameWriter, SynchronizedOutputWrapsFramesOfSeveralRuns) {
   s.put(2, 0, "b");
   s.cursor_row = 2;
   s.cursor_col = 1;
-  EXPECT_EQ(writer.render(s.frame()), "\x1b[?2026ha\x1b[3Hb\x1b[?2026l");
+  EXPECT_EQ(writer.render(s.frame()), "\x1b[?2026ha\r\n\nb\x1b[?2026l");
   s.put(2, 1, "c");  // one run needs no wrapping
   s.cursor_col = 2;
   EXPECT_EQ(writer.render(s.frame()), "c");
@@ -115,7 +138,7 @@ TEST(FrameWriter, TextMovedSidewaysIsShiftedWhereTheTerminalCan) {
       {"abcdefghijklmnop", "abcdhijklmnop   ", true, 4, 4, "\x1b[3P"},
       // Without back colour erase the blanks a deletion brings in would
       // have the terminal's own colours: sent again, or no shift at all.
-      {"abcdefghijklmnop", "abcdhijklmnop   ", false, 4, 4, "\x1b[3P\x1b[9C   \x1b[1;5H"},
+      {"abcdefghijklmnop", "abcdhijklmnop   ", false, 4, 4, "\x1b[3P\x1b[9C   \r\x1b[4C"},
       {"abcdefgh        ", "abcefgh         ", false, 3, 3, "efgh \x1b[5D"},
       // The inserted blanks are drawn even where the old cells matched.
       {"AXYZWVUTSRQP    ", "AQYXYZWVUTSRQP  ", true, 1, 3, "\x1b[2@QY"},
