@@ -150,7 +150,8 @@ void FrameWriter::put_cell(std::string& out, const Cell& cell, bool blink) {
   set_attr(out, cell.attr, blink);
   out += glyph_for(cell.ch, traits_.utf8);
   // After the last column the terminal waits to wrap; where the cursor is
-  // then differs between terminals, so the next motion is absolute.
+  // then differs between terminals, so the next motion starts with a
+  // carriage return or is absolute.
   col_ = col_ + 1 >= cols_ ? -1 : col_ + 1;
 }
 
