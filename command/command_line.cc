@@ -1,6 +1,7 @@
 #include "command/command_line.h"
 
 #include <cctype>
+#include <cstring>
 
 #include "command/command_loop.h"
 #include "core/editor.h"
@@ -23,6 +24,7 @@ struct Requests {
   bool search = false;
   char pattern[SEARCH_ARGUMENT_SIZE] = "";
   Buffer* first_file = nullptr;
+  bool name_refused = false;  // a file name too long to store, never cut
 };
 
 // Spaces and tabs, a "-", a "+", then digits with 16-bit wrap-around.
@@ -70,6 +72,10 @@ void take_option(char* arg, Requests& requests) {
 }
 
 void take_file(const char* file_name, Requests& requests) {
+  if (strlen(file_name) >= MAX_FILE_NAME) {
+    requests.name_refused = true;
+    return;
+  }
   char name[MAX_BUFFER_NAME];
   buffer_name_from_file(name, file_name);
   make_buffer_name_unique(name);
@@ -120,5 +126,10 @@ void process_command_line(int argc, char** argv) {
       take_file(argv[i], requests);
   }
   show_first_file(requests.first_file);
+  if (requests.name_refused) {
+    // Shown after the start-up redraw, which would wipe it.
+    update(false);
+    ml_write("File name too long");
+  }
   go_where_asked(requests);
 }

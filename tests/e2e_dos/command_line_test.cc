@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/editor.h"
 #include "platform/dos/pc_platform.h"
@@ -98,6 +99,27 @@ TEST_F(CommandLine, GoToLineOrSearch) {
     EXPECT_EQ(shot.cursor_col, c.cursor_col) << c.args[0];
     EXPECT_EQ(trimmed(shot.rows[24]), c.message) << c.args[0];
   }
+}
+
+// A cut name would read or write another file.
+TEST_F(CommandLine, TooLongFileNameIsRefusedNotCut) {
+  const std::string fits(MAX_FILE_NAME - 1, 'n');
+  const std::string too_long(MAX_FILE_NAME, 'n');
+  const std::vector<std::vector<std::string>> arg_lists = {
+      {too_long}, {too_long, "a.txt"}, {"a.txt", too_long}};
+  for (const auto& args : arg_lists) {
+    e2e::Session qw(QW, 25, 80);
+    qw.snapshot().type(QUIT);
+    EXPECT_EQ(qw.run(args), 0);
+    ASSERT_FALSE(qw.starved());
+    EXPECT_EQ(trimmed(qw.snapshots()[0].rows[24]), "File name too long") << args.size();
+    for (Buffer* bp = ed->buffer_list; bp; bp = bp->next)
+      EXPECT_EQ(std::string(bp->file_name).find(fits), std::string::npos) << bp->name;
+  }
+  e2e::Session qw(QW, 25, 80);
+  qw.type(QUIT);
+  EXPECT_EQ(qw.run({fits}), 0);
+  EXPECT_EQ(ed->current_buffer->file_name, fits);
 }
 
 TEST_F(CommandLine, RestrictedModeRefusesFileCommands) {
