@@ -111,6 +111,8 @@ void go_where_asked(const Requests& requests) {
       ml_write("[Bogus goto argument]");
     }
   } else if (requests.search) {
+    // The start-up redraw would wipe the search's "Not found": done first.
+    update(false);
     if (command_line_search(requests.pattern) != TRUE) update(false);
   }
 }

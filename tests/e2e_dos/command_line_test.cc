@@ -87,6 +87,7 @@ TEST_F(CommandLine, GoToLineOrSearch) {
       {{"+3", "a.txt"}, 2, 0, ""},
       {{"-G2", "a.txt"}, 1, 0, ""},
       {{"-sline", "a.txt"}, 1, 11, ""},
+      {{"-szzz", "a.txt"}, 0, 0, "Not found"},
       {{"+2", "-sline", "a.txt"}, 0, 0, "[Can not search and goto at the same time!]"},
   };
   for (const Case& c : cases) {
