@@ -27,7 +27,7 @@ start() {
   runs=$((runs + 1))
   socket="qw-e2e-$$-$runs"
   tmux -L "$socket" new-session -d -s editor -x "$cols" -y "$rows" \
-    "cd '$work' && $*; echo \"EXIT=\$?\"; sleep 60"
+    "cd '$work' && $*; echo \"EXIT=\$?\"; sleep 600"
 }
 
 screen() { tmux -L "$socket" capture-pane -p -t editor; }
@@ -35,25 +35,35 @@ row() { screen | sed -n "$1p"; }
 keys() { tmux -L "$socket" send-keys -t editor "$@"; }
 text() { tmux -L "$socket" send-keys -t editor -l "$1"; }
 
-wait_for() {
+# until_true <what> <command...>: polls the command until it succeeds, for
+# up to 60 s, as a loaded machine (sanitizer builds, ctest -j) can be slow.
+until_true() {
+  what=$1
+  shift
   tries=0
-  until screen | grep -q -- "$1"; do
+  until "$@"; do
     tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || fail "no \"$1\" on the screen"
+    [ "$tries" -lt 600 ] || fail "$what"
     sleep 0.1
   done
 }
 
-gone() { ! screen | grep -q -- "$1" || fail "\"$1\" is still on the screen"; }
+shows() { screen | grep -q -- "$1"; }
+lacks() { ! shows "$1"; }
+row_is() { row "$1" | grep -q -- "$2"; }
+row_width_is() { [ "$(row "$1" | wc -L)" -eq "$2" ]; }
+
+wait_for() { until_true "no \"$1\" on the screen" shows "$1"; }
+gone() { until_true "\"$1\" is still on the screen" lacks "$1"; }
 
 # qw in 80x25: "main" and its mode line, typed text, quitting with ^X^C.
 start 25 80 "$qw"
 wait_for "== main =="
-row 24 | grep -q "^==== Quenwick 3.11 () == main ==*$" || fail "qw mode line on row 24"
-[ "$(row 24 | wc -L)" -eq 80 ] || fail "qw mode line is not 80 columns"
+until_true "qw mode line on row 24" row_is 24 "^==== Quenwick 3.11 () == main ==*$"
+until_true "qw mode line is not 80 columns" row_width_is 24 80
 text "typed into main"
 wait_for "typed into main"
-row 24 | grep -q "^=\*==" || fail "changed buffer not marked"
+until_true "changed buffer not marked" row_is 24 "^=\*=="
 keys C-x C-c
 wait_for "Modified buffers exist. Leave anyway \[y/n\]?"
 text "y"
@@ -72,13 +82,15 @@ wait_for "EXIT=0"
 # qw-os2 in 120x40 fills the terminal: mode line on row 39, message line 40.
 start 40 120 "$qw_os2"
 wait_for "== main =="
-row 39 | grep -q "^==== Quenwick 3.11 () == main ==*$" || fail "qw-os2 mode line on row 39"
-[ "$(row 39 | wc -L)" -eq 120 ] || fail "qw-os2 mode line is not 120 columns"
+until_true "qw-os2 mode line on row 39" row_is 39 "^==== Quenwick 3.11 () == main ==*$"
+until_true "qw-os2 mode line is not 120 columns" row_width_is 39 120
 text "os2 text"
 wait_for "os2 text"
-keys Escape
-sleep 0.2
+# ^U 7 rather than ESC 7: an ESC that arrives with the 7 is Alt-7.
+keys C-u
+wait_for "Arg: 4"
 text "7"
+wait_for "Arg: 7"
 keys C-x C-c
 wait_for "EXIT=7"
 
