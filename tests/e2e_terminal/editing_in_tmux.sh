@@ -9,7 +9,9 @@ command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit
 
 socket="qw-editing-$$"
 work=$(mktemp -d)
-trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+socket_path=
+# The server leaves its socket file behind, so it goes too.
+trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work" $socket_path' EXIT
 
 fail() {
   echo "FAIL: $1"
@@ -52,6 +54,7 @@ meta() {
 printf '/* notes */\n\none two three four five six seven eight nine ten\n\n' >"$work/prog.c"
 tmux -L "$socket" new-session -d -s editor -x 80 -y 25 \
   "cd '$work' && '$qw' prog.c; echo \"EXIT=\$?\"; sleep 60"
+socket_path=$(tmux -L "$socket" display-message -p '#{socket_path}')
 wait_for "^one two three four five"
 row 24 | grep -q "^==== Quenwick 3.11 () == prog.c == File: prog.c =" || fail "mode line of prog.c"
 

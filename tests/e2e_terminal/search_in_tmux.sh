@@ -9,7 +9,9 @@ command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit
 
 socket="qw-search-$$"
 work=$(mktemp -d)
-trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+socket_path=
+# The server leaves its socket file behind, so it goes too.
+trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work" $socket_path' EXIT
 
 fail() {
   echo "FAIL: $1"
@@ -54,6 +56,7 @@ meta() {
 printf 'apple one\nbanana two\ncherry apple\ndate banana\napple end\n' >"$work/fruit.txt"
 tmux -L "$socket" new-session -d -s editor -x 100 -y 30 \
   "cd '$work' && '$qw_os2' fruit.txt; echo \"EXIT=\$?\"; sleep 60"
+socket_path=$(tmux -L "$socket" display-message -p '#{socket_path}')
 wait_row 1 "apple one"
 row 29 | grep -q "^==== Quenwick 3.11 () == fruit.txt == File: fruit.txt =" || fail "mode line"
 
