@@ -111,8 +111,9 @@ void go_where_asked(const Requests& requests) {
       ml_write("[Bogus goto argument]");
     }
   } else if (requests.search) {
-    // The start-up redraw would wipe the search's "Not found": done first.
-    update(false);
+    // The start-up redraw would wipe the search's "Not found": done first,
+    // forced so that keys typed ahead cannot put it off until after.
+    update(true);
     if (command_line_search(requests.pattern) != TRUE) update(false);
   }
 }
@@ -129,8 +130,8 @@ void process_command_line(int argc, char** argv) {
   }
   show_first_file(requests.first_file);
   if (requests.name_refused) {
-    // Shown after the start-up redraw, which would wipe it.
-    update(false);
+    // Shown after the start-up redraw (forced, as above), which would wipe it.
+    update(true);
     ml_write("File name too long");
   }
   go_where_asked(requests);
