@@ -10,7 +10,15 @@ command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit
 runs=0
 socket="qw-e2e-$$-0"
 work=$(mktemp -d)
-trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+socket_path=
+
+# The server leaves its socket file behind, so that goes too.
+stop_server() {
+  tmux -L "$socket" kill-server 2>/dev/null || true
+  [ -z "$socket_path" ] || rm -f "$socket_path"
+  socket_path=
+}
+trap 'stop_server; rm -rf "$work"' EXIT
 
 fail() {
   echo "FAIL: $1"
@@ -23,11 +31,12 @@ fail() {
 start() {
   rows=$1 cols=$2
   shift 2
-  tmux -L "$socket" kill-server 2>/dev/null || true
+  stop_server
   runs=$((runs + 1))
   socket="qw-e2e-$$-$runs"
   tmux -L "$socket" new-session -d -s editor -x "$cols" -y "$rows" \
     "cd '$work' && $*; echo \"EXIT=\$?\"; sleep 600"
+  socket_path=$(tmux -L "$socket" display-message -p '#{socket_path}')
 }
 
 screen() { tmux -L "$socket" capture-pane -p -t editor; }
