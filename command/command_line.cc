@@ -123,6 +123,7 @@ void go_where_asked(const Requests& requests) {
 void process_command_line(int argc, char** argv) {
   Requests requests;
   for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] == '@') continue;  // names a startup file, never a file to edit
     if (argv[i][0] == '-' || argv[i][0] == '+')
       take_option(argv[i], requests);
     else

@@ -69,6 +69,14 @@ TEST_F(CommandLine, FilesBecomeBuffersReadWhenShown) {
   EXPECT_STREQ(b->file_name, "b.txt");
 }
 
+TEST_F(CommandLine, AtArgumentIsNoFileToEdit) {
+  e2e::Session qw(QW, 25, 80);
+  qw.type(QUIT);
+  EXPECT_EQ(qw.run({"@start", "a.txt"}), 0);
+  EXPECT_EQ(buffer("@start"), nullptr);
+  EXPECT_STREQ(ed->current_buffer->name, "a.txt");
+}
+
 TEST_F(CommandLine, ViewSwitchTurnsOffAgain) {
   e2e::Session qw(QW, 25, 80);
   qw.type(QUIT);
