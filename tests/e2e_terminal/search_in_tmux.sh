@@ -5,58 +5,10 @@
 # the screen. Exit 77 (skipped) without tmux.
 set -eu
 qw_os2=$(realpath "$1")
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
-
-socket="qw-search-$$"
-work=$(mktemp -d)
-socket_path=
-# The server leaves its socket file behind, so it goes too.
-trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work" $socket_path' EXIT
-
-fail() {
-  echo "FAIL: $1"
-  tmux -L "$socket" capture-pane -p -t editor 2>/dev/null || true
-  exit 1
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t editor; }
-row() { screen | sed -n "$1p"; }
-message() { row 30; }
-cursor() { tmux -L "$socket" display-message -p -t editor '#{cursor_x},#{cursor_y}'; }
-keys() { tmux -L "$socket" send-keys -t editor "$@"; }
-text() { tmux -L "$socket" send-keys -t editor -l "$1"; }
-
-# poll <description> <shell condition>: up to 10 s for the condition.
-poll() {
-  tries=0
-  until eval "$2"; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || fail "$1 (cursor at $(cursor))"
-    sleep 0.1
-  done
-}
-wait_row() { at=$1 want=$2; poll "row $1 is not \"$2\"" '[ "$(row "$at")" = "$want" ]'; }
-wait_message() { want=$1; poll "message line is not \"$1\"" '[ "$(message)" = "$want" ]'; }
-wait_cursor() { want=$1; poll "cursor not at $1" '[ "$(cursor)" = "$want" ]'; }
-
-# meta <key>: ESC, then the key. The host console reads ESC with a key right
-# behind it as an Alt key, so the key is sent only once ESC has been taken
-# alone: a key read clears a message left on the message line, so
-# buffer-position leaves one first and its clearing shows that ESC arrived.
-# ESC also ends every reply below; each such step waits for what follows
-# the reply before another key is sent, for the same reason.
-meta() {
-  keys C-x =
-  poll "no buffer-position message" 'message | grep -q "^Line "'
-  keys Escape
-  wait_message ""
-  keys "$1"
-}
+. "$(dirname "$0")/tmux_session.sh"
 
 printf 'apple one\nbanana two\ncherry apple\ndate banana\napple end\n' >"$work/fruit.txt"
-tmux -L "$socket" new-session -d -s editor -x 100 -y 30 \
-  "cd '$work' && '$qw_os2' fruit.txt; echo \"EXIT=\$?\"; sleep 60"
-socket_path=$(tmux -L "$socket" display-message -p '#{socket_path}')
+open_session 30 100 "'$qw_os2' fruit.txt"
 wait_row 1 "apple one"
 row 29 | grep -q "^==== Quenwick 3.11 () == fruit.txt == File: fruit.txt =" || fail "mode line"
 
