@@ -11,7 +11,7 @@ int scroll_page(int f, int count, int sign) {
   Window* wp = ed->current_window;
   Line* header = wp->buffer->header;
   if (!f) count = sign * (wp->rows - 2 > 1 ? wp->rows - 2 : 1);
-  if (!(ed->last_command_flags & CF_VMOVE)) ed->goal_column = int16_t(current_column(false));
+  if (!(ed->last_command_flags & CF_VMOVE)) ed->goal_column = current_column(false);
   ed->this_command_flags |= CF_VMOVE;
   int row = 0;
   for (Line* lp = wp->top_line; lp != wp->dot_line && lp != header; lp = lp->next) ++row;

@@ -72,6 +72,17 @@ TEST_F(MotionTest, GoalColumnPastSixteenBits) {
   EXPECT_EQ(dot_offset(), 5001);  // column 40001 is past the x: the end
 }
 
+TEST_F(MotionTest, PageMotionKeepsAGoalColumnPastSixteenBits) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += std::string(5000, '\t') + "x\n";  // 40000 columns each
+  set_text(text);
+  put_dot(0, 5000);
+  ed->this_command_flags = 0;
+  EXPECT_EQ(run(next_page), TRUE);
+  EXPECT_GT(dot_line_index(), 0);
+  EXPECT_EQ(dot_offset(), 5000);
+}
+
 TEST_F(MotionTest, GoalColumnOverTabsAndControlBytes) {
   set_text("a\tb\n\x01x\xc8y");
   struct {
