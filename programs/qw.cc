@@ -2,6 +2,7 @@
 
 #include "command/startup.h"
 #include "core/editor.h"
+#include "file/emergency_copies.h"
 #include "machine/host/terminal_console.h"
 #include "platform/dos/pc_platform.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   pc_platform_attach(*opened.console);
+  // Changed text is kept when the terminal closes or the editor is told to end.
+  host::set_hangup_action(write_emergency_copies);
   editor_new(pc_terminal());
   // The console gives the terminal back when it goes out of scope.
   return editor_main(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "command/startup.h"
 #include "core/editor.h"
+#include "file/emergency_copies.h"
 #include "machine/host/terminal_console.h"
 #include "platform/os2/os2_platform.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   os2_platform_attach(*opened.console);
+  // Changed text is kept when the terminal closes or the editor is told to end.
+  host::set_hangup_action(write_emergency_copies);
   editor_new(os2_terminal());
   // The console gives the terminal back when it goes out of scope.
   return editor_main(argc, argv);

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "machine/host/frame_writer.h"
@@ -84,6 +85,15 @@ bool locale_is_utf8() {
     }
   }
   return false;
+}
+
+void (*hangup_action)() = nullptr;
+
+// Runs in normal context, where the action may write files and allocate.
+// The action is taken first, so it runs once even if it waits for input.
+[[noreturn]] void end_by_hangup(int sig) {
+  if (void (*action)() = std::exchange(hangup_action, nullptr)) action();
+  die_of_signal(sig);
 }
 
 class RealTerminal final : public TerminalConsole {
@@ -203,6 +213,7 @@ class RealTerminal final : public TerminalConsole {
 
   void handle_signals() {
     clear_signal_wake();
+    if (const int sig = pending_hangup()) end_by_hangup(sig);
     if (take_continue_flag() && !suspended_) take();
     if (take_resize_flag()) {
       update_size();
@@ -307,6 +318,11 @@ class RealTerminal final : public TerminalConsole {
 };
 
 }  // namespace
+
+void set_hangup_action(void (*action)()) {
+  hangup_action = action;
+  defer_hangup();
+}
 
 OpenResult open_terminal_console() {
   if (!isatty(IN) || !isatty(OUT)) return {nullptr, "standard input and output must be a terminal"};

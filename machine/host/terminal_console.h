@@ -29,4 +29,11 @@ struct OpenResult {
 // become the Escape key.
 OpenResult open_terminal_console();
 
+// What to do when the terminal goes away (SIGHUP) or the process is told to
+// end (SIGTERM). The signal is only recorded; the next time the console
+// waits for input it runs `action` once, gives the terminal back and ends
+// the process by that signal. A second signal meanwhile ends it at once.
+// With no action registered, those signals end the process straight away.
+void set_hangup_action(void (*action)());
+
 }  // namespace host

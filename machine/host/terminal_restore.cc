@@ -20,10 +20,12 @@ size_t leave_length = 0;
 volatile sig_atomic_t active = 0;
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t continued = 0;
+volatile sig_atomic_t hangup = 0;  // the deferred SIGHUP or SIGTERM
 // Both ends of the pipe a signal writes to, so a console waiting in poll()
 // wakes even when the signal came just before it started to wait.
 int wake_pipe[2] = {-1, -1};
 bool installed = false;
+bool deferring = false;
 std::terminate_handler previous_terminate = nullptr;
 
 constexpr int DYING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
@@ -41,6 +43,15 @@ void give_back() {
   tcsetattr(mode_fd, TCSANOW, &saved_termios);
 }
 
+void handle(int sig, void (*handler)(int), int flags) {
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  sigemptyset(&action.sa_mask);
+  sigaction(sig, &action, nullptr);
+}
+
 void on_dying_signal(int sig) {
   give_back();
   // The handler was reset to the default when it ran, and the signal is
@@ -52,6 +63,17 @@ void wake() {
   const int saved_errno = errno;
   [[maybe_unused]] const ssize_t n = write(wake_pipe[1], "", 1);
   errno = saved_errno;
+}
+
+void on_hangup(int sig) {
+  if (hangup) {
+    give_back();
+    handle(sig, SIG_DFL, 0);
+    raise(sig);
+    return;
+  }
+  hangup = sig;
+  wake();
 }
 
 void on_stop(int) {
@@ -77,13 +99,8 @@ void on_terminate() {
   std::abort();
 }
 
-void handle(int sig, void (*handler)(int), int flags) {
-  struct sigaction action;
-  std::memset(&action, 0, sizeof action);
-  action.sa_handler = handler;
-  action.sa_flags = flags;
-  sigemptyset(&action.sa_mask);
-  sigaction(sig, &action, nullptr);
+void install_hangup_handlers() {
+  for (int sig : {SIGHUP, SIGTERM}) handle(sig, on_hangup, SA_RESTART | SA_NODEFER);
 }
 
 }  // namespace
@@ -106,6 +123,25 @@ void install_restore(int in_fd, int out_fd, const termios& saved, const std::str
   handle(SIGTSTP, on_stop, SA_RESTART);
   handle(SIGCONT, on_continue, SA_RESTART);
   handle(SIGWINCH, on_resize, 0);
+  if (deferring) install_hangup_handlers();
+}
+
+void defer_hangup() {
+  deferring = true;
+  if (installed) install_hangup_handlers();
+}
+
+int pending_hangup() { return hangup; }
+
+void die_of_signal(int sig) {
+  give_back();
+  handle(sig, SIG_DFL, 0);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+  _exit(128 + sig);
 }
 
 void restore_terminal() { give_back(); }

@@ -1,8 +1,8 @@
 #pragma once
 // Gives the terminal back on every way out of the process: normal exit,
 // std::terminate, fatal signals, SIGTERM and SIGHUP (the handlers only call
-// write and tcsetattr, then die of the same signal). SIGTSTP gives it back
-// and stops; SIGCONT and SIGWINCH only raise flags the console looks at.
+// write and tcsetattr, then die of the same signal), unless the hang-up
+// is deferred (below). SIGTSTP gives it back and stops; SIGCONT and SIGWINCH only raise flags the console looks at.
 #include <string>
 #include <termios.h>
 
@@ -23,5 +23,15 @@ void clear_signal_wake();
 // Flags raised by signals since the last call.
 bool take_resize_flag();
 bool take_continue_flag();
+
+// From now on SIGHUP and SIGTERM only record the signal and wake the
+// console's wait, so the program can act on them in normal context; a
+// second one before that is done gives the terminal back and ends at once.
+void defer_hangup();
+// The hang-up signal recorded and not yet acted on; 0 when none.
+int pending_hangup();
+// Gives the terminal back and ends the process by `sig`'s default action,
+// so the exit status still tells which signal it was.
+[[noreturn]] void die_of_signal(int sig);
 
 }  // namespace host
