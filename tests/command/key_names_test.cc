@@ -29,6 +29,11 @@ TEST_F(KeyNames, ParseGivesCanonicalCodes) {
       {"FN^B", 0x0942}, {"S-FN1", 0x2831}, {"MSa", 0x1061}, {"A-a", 0x4061},
       {"^a", 0x0161},  {"^?", 0x013F},    {"\x01", 0x0141}, {"M- ", 0x0220},
       {"^", 0x005E},   {"xyz", 'x'},      {"A-FNa", 0x4861},
+      // Odd and invalid names: an empty character is ^@, prefixes out of
+      // order or in lower case are characters, only the first counts.
+      {"", 0x0140},    {"M-", 0x0340},    {"FN", 0x0940},   {"M-A-x", 0x0241},
+      {"A-M-x", 0x4278}, {"S-M-a", 0x2261}, {"^XM-a", 0x0641}, {"^X^Xa", 0x0558},
+      {"fn1", 'f'},    {"^^", 0x015E},
   };
   for (const Case& c : cases) EXPECT_EQ(key_name_to_code(c.name), c.code) << c.name;
 }
