@@ -83,6 +83,7 @@ int read_reply(const char* prompt, char* buffer, int size, KeyCode terminator) {
       }
       if (c == CTRL_U) {
         while (length > 0) erase_columns(echo_width(uint8_t(buffer[--length])));
+        ed->term.flush();
         continue;
       }
       if (c == key_to_char(ed->quote_key)) {

@@ -60,6 +60,20 @@ TEST_F(Prompts, LineEditor) {
   }
 }
 
+// Every key that changes the reply shows the change at once: ^U flushes
+// like a typed character or a delete does.
+TEST_F(Prompts, EraseAllFlushes) {
+  auto flushes_for = [](const char* keys) {
+    char reply[80];
+    int before = test_screen().flushes;
+    test_type(keys);
+    read_plain_reply("R: ", reply, sizeof reply);
+    return test_screen().flushes - before;
+  };
+  EXPECT_EQ(flushes_for("a\x15\r") - flushes_for("a\r"), 1);
+  EXPECT_EQ(flushes_for("a\x7f\r") - flushes_for("a\r"), 1);
+}
+
 TEST_F(Prompts, AbortEndsTheReply) {
   char reply[80];
   test_type("abc\x07");
