@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 
 #include "command/command_loop.h"
 #include "core/editor.h"
@@ -97,7 +98,15 @@ void show_first_file(Buffer* first_file) {
   buffer_switch(first_file);
   ed->current_buffer->modes |= ed->global_modes;
   ed->screen_garbage = true;
-  ml_erase();
+  if (first_file->flags & BF_TRUNCATED) {
+    // The read failed or stopped early: its message stays in sight after the
+    // start-up redraw, which would otherwise wipe it.
+    std::string message = ed->last_message;
+    update(true);
+    ml_write("%s", message.c_str());
+  } else {
+    ml_erase();
+  }
   if (ed->current_buffer != main_buffer) buffer_delete(main_buffer);
 }
 

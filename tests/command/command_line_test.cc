@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -34,6 +35,34 @@ TEST(CommandLineMessages, SurviveKeysTypedAhead) {
     update(false);
     EXPECT_EQ(test_row(24).substr(0, strlen(c.message)), c.message) << c.message;
   }
+}
+
+// A first file that cannot be read says so after the start-up redraw; a
+// file read in full leaves the message line clear.
+TEST(CommandLineMessages, FailedFirstReadStaysInSight) {
+  char dir[] = "/tmp/qw-first-file-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string readable = std::string(dir) + "/notes.txt";
+  FILE* fp = fopen(readable.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  fputs("one\ntwo\n", fp);
+  fclose(fp);
+  struct Case {
+    std::string file;
+    std::string message;
+  };
+  const Case cases[] = {{dir, "Cannot read file"}, {readable, ""}};
+  for (const Case& c : cases) {
+    start_test_editor(25, 80);
+    ed->screen_garbage = true;  // as the display starts
+    std::string program = "qw";
+    char* argv[] = {program.data(), const_cast<char*>(c.file.c_str())};
+    process_command_line(2, argv);
+    update(false);
+    EXPECT_EQ(test_row(24).substr(0, c.message.size() + 1), c.message + " ") << c.file;
+  }
+  unlink(readable.c_str());
+  rmdir(dir);
 }
 
 }  // namespace
