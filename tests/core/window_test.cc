@@ -349,3 +349,71 @@ TEST(Windows, TheSmallestArgumentReversesWithoutWrapping) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Windows, TheNewWindowOfASplitCopiesTheViewButTakesTheGlobalColours) {
+  start_with_lines(6);
+  Window* current = ed->current_window;
+  current->mark_line[3] = line_at(2);
+  current->mark_offset[3] = 1;
+  current->first_column = 9;
+  current->fore_color = 2;
+  ed->global_fore = 4;
+  ed->global_back = 1;
+  ASSERT_EQ(split_current_window(FALSE, 1), TRUE);
+  Window* added = window_at(1);
+  EXPECT_EQ(added->dot_line, current->dot_line);
+  EXPECT_EQ(added->mark_line[3], line_at(2));
+  EXPECT_EQ(added->mark_offset[3], 1);
+  EXPECT_EQ(added->first_column, 9);
+  EXPECT_EQ(added->fore_color, 4);
+  EXPECT_EQ(added->back_color, 1);
+  EXPECT_EQ(added->force_row, 0);
+  EXPECT_EQ(current->fore_color, 2);
+}
+
+TEST(Windows, WithoutModeLinesATwoRowWindowStillSplits) {
+  start_with_lines();
+  ed->modeflag = false;
+  ASSERT_EQ(split_current_window(TRUE, 1), TRUE);  // 11 + 11
+  ASSERT_EQ(shrink_window(TRUE, 9), TRUE);
+  ASSERT_EQ(split_current_window(TRUE, 1), TRUE);
+  EXPECT_EQ(layout(), (Layout{{0, 0}, {1, 1}, {3, 20}}));
+  EXPECT_EQ(split_current_window(TRUE, 1), FALSE);
+  EXPECT_STREQ(ed->last_message, "Cannot split a 0 line window");
+}
+
+TEST(Windows, DeletingAWindowWithoutAFittingNeighbourChangesNothing) {
+  start_with_lines();
+  split_current_window(TRUE, 1);
+  make_window_current(window_at(1));
+  window_at(1)->top_row = 13;  // a gap below the upper mode line
+  ed->last_message[0] = '\0';
+  EXPECT_EQ(delete_window(FALSE, 1), FALSE);
+  EXPECT_STREQ(ed->last_message, "");
+  EXPECT_EQ(layout(), (Layout{{0, 11}, {13, 11}}));
+  EXPECT_EQ(ed->current_buffer->window_count, 2);
+}
+
+TEST(ScreenSize, TheSameSizeChangesNothing) {
+  start_with_lines();
+  split_current_window(TRUE, 1);
+  ed->screen_garbage = false;
+  window_at(1)->flags = 0;
+  EXPECT_EQ(change_screen_size(TRUE, 25), TRUE);
+  EXPECT_EQ(layout(), (Layout{{0, 11}, {12, 11}}));
+  EXPECT_EQ(window_at(1)->flags, 0);
+  EXPECT_FALSE(ed->screen_garbage);
+}
+
+TEST(Windows, GrowingStopsThePartnerBelowAtTheEndOfItsBuffer) {
+  start_with_lines();
+  split_current_window(TRUE, 1);
+  window_at(1)->top_line = line_at(38);
+  ASSERT_EQ(grow_window(TRUE, 5), TRUE);
+  EXPECT_EQ(window_at(1)->top_line, ed->current_buffer->header);
+  EXPECT_EQ(layout(), (Layout{{0, 16}, {17, 6}}));
+}
+
+}  // namespace
