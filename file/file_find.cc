@@ -1,3 +1,5 @@
+#include <strings.h>
+
 #include <cstring>
 
 #include "command/prompt.h"
@@ -9,9 +11,12 @@
 
 namespace {
 
+// Names resolve against the host directory regardless of case, so two
+// spellings of one name are one file: matching them keeps a file from being
+// edited in two buffers, where saving one would lose the other's changes.
 Buffer* buffer_of_file(const char* name) {
   for (Buffer* bp = ed->buffer_list; bp; bp = bp->next)
-    if (!(bp->flags & BF_INVISIBLE) && strcmp(bp->file_name, name) == 0) return bp;
+    if (!(bp->flags & BF_INVISIBLE) && strcasecmp(bp->file_name, name) == 0) return bp;
   return nullptr;
 }
 

@@ -107,6 +107,17 @@ TEST_F(FindFile, NewFile) {
   EXPECT_FALSE(exists("fresh.txt"));
 }
 
+TEST_F(FindFile, ASpellingInAnotherCaseFindsTheOldBuffer) {
+  put("README.md", "first\r\n");
+  Buffer* readme = buffer_find("README.md", true, 0);
+  strcpy(readme->file_name, "README.md");  // as the command line names it
+  readme->active = FALSE;
+  ASSERT_EQ(buffer_switch(readme), TRUE);
+  EXPECT_EQ(find_file_buffer("readme.md", false), TRUE);
+  EXPECT_EQ(ed->current_buffer, readme);
+  EXPECT_EQ(last_message(), "[Old buffer]");
+}
+
 TEST_F(FindFile, DosNamesAreLowerCased) {
   EXPECT_EQ(find_file_buffer("D:\\WORK\\NOTES.TXT", false), FALSE);
   EXPECT_STREQ(ed->current_buffer->name, "notes.txt");
