@@ -417,3 +417,18 @@ TEST(Windows, GrowingStopsThePartnerBelowAtTheEndOfItsBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Windows, WithPopUpListsAPopupLeavesTheWindowsAlone) {
+  start_with_lines();
+  ed->popflag = true;
+  Buffer* listing = buffer_find("listing", true, BF_INVISIBLE);
+  buffer_append_line(listing, "row");
+  EXPECT_EQ(window_popup(listing), TRUE);
+  EXPECT_EQ(layout(), (Layout{{0, 23}}));
+  EXPECT_EQ(listing->window_count, 0);
+  EXPECT_FALSE(listing->modes & MD_VIEW);
+}
+
+}  // namespace
