@@ -325,6 +325,24 @@ TEST_F(UpdateTest, GarbageClearsAndRedrawsEverything) {
   EXPECT_FALSE(ed->message_present);
 }
 
+// With $gflags bit value 2 the spoilt screen is trusted: nothing is cleared
+// and only rows that changed are written.
+TEST_F(UpdateTest, GflagsTwoSkipsTheClearingRedraw) {
+  load_numbered(3);
+  ml_write("old message");
+  for (auto& row : test_screen().cells)
+    for (TestCell& cell : row) cell.ch = '?';
+  ed->gflags = 1 | 2;
+  ed->screen_garbage = true;
+  line_insert(1, 'x');
+  update(false);
+  EXPECT_FALSE(ed->screen_garbage);
+  EXPECT_TRUE(ed->message_present);
+  EXPECT_EQ(screen_rows(0, 1), Rows{"xline 0"});
+  EXPECT_EQ(test_row(1), std::string(80, '?'));
+  EXPECT_EQ(test_row(24), std::string(80, '?'));
+}
+
 TEST_F(UpdateTest, AdoptingAScreenGeometryRedrawsOnlyOnChange) {
   update(true);
   EXPECT_FALSE(adopt_screen_geometry());
