@@ -432,3 +432,20 @@ TEST(Windows, WithPopUpListsAPopupLeavesTheWindowsAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Windows, ShrinkingTheBottomWindowGivesRowsToTheOneAbove) {
+  start_with_lines();
+  split_current_window(TRUE, 1);
+  make_window_current(window_at(1));
+  ed->current_window->top_line = line_at(20);
+  ASSERT_EQ(shrink_window(TRUE, 3), TRUE);
+  EXPECT_EQ(layout(), (Layout{{0, 14}, {15, 8}}));
+  EXPECT_EQ(line_index(ed->current_window->top_line), 23);
+  EXPECT_EQ(line_index(window_at(0)->top_line), 0);
+  EXPECT_EQ(shrink_window(TRUE, 8), FALSE);
+  EXPECT_STREQ(ed->last_message, "Impossible change");
+}
+
+}  // namespace
