@@ -46,7 +46,10 @@ int smooth_row(const Window* wp, int rows) {
       break;
     }
   }
-  return requested_row(wp, rows);
+  // Neither walk could move (the old top line is the end of the text): the
+  // request is taken as the row itself, kept inside the window.
+  int n = wp->force_row;
+  return n < 0 ? 0 : n < rows - 1 ? n : rows - 1;
 }
 
 }  // namespace

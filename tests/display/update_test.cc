@@ -223,6 +223,22 @@ TEST_F(UpdateTest, SmoothScrollingToTheEndShowsTheEndOnTheLastRow) {
   EXPECT_EQ(screen_rows(21, 1), Rows{numbered(99)});
 }
 
+// Scrolled so that only the end of the text shows, there is no line to walk
+// from: the dot just above comes in on the first row, not centred.
+TEST_F(UpdateTest, SmoothScrollingFromTheEndAloneShowsTheDotOnTheFirstRow) {
+  load_numbered(100);
+  put_dot(100);
+  window()->force_row = 1;
+  window()->flags |= WF_FORCE;
+  update(true);
+  ASSERT_EQ(window()->top_line, ed->current_buffer->header);
+  ed->sscroll = true;
+  put_dot(99);
+  update(true);
+  EXPECT_EQ(cursor_row(), 0);
+  EXPECT_EQ(screen_rows(0, 1), Rows{numbered(99)});
+}
+
 TEST_F(UpdateTest, ReframeRequestsPickTheDotRow) {
   load_numbered(100);
   struct {
