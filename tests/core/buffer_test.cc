@@ -18,13 +18,6 @@ std::vector<std::string> buffer_names() {
   return names;
 }
 
-std::vector<std::string> buffer_lines(Buffer* bp) {
-  std::vector<std::string> lines;
-  for (Line* lp = bp->header->next; lp != bp->header; lp = lp->next)
-    lines.emplace_back(reinterpret_cast<const char*>(lp->text()), size_t(lp->used));
-  return lines;
-}
-
 TEST(BufferFind, KeepsNameOrderAtCreationOnly) {
   start_test_editor();
   Buffer* b = buffer_find("b", true, 0);

@@ -16,13 +16,6 @@ std::vector<std::string> screen_names() {
   return names;
 }
 
-std::vector<std::string> buffer_lines(Buffer* bp) {
-  std::vector<std::string> lines;
-  for (Line* lp = bp->header->next; lp != bp->header; lp = lp->next)
-    lines.emplace_back(reinterpret_cast<const char*>(lp->text()), size_t(lp->used));
-  return lines;
-}
-
 int find(const char* name) {
   test_type(std::string(name) + "\r");
   return find_screen(FALSE, 1);

@@ -25,6 +25,13 @@ int line_index(Line* lp, Buffer* bp) {
   return -2;
 }
 
+std::vector<std::string> buffer_lines(Buffer* bp) {
+  std::vector<std::string> lines;
+  for (Line* lp = bp->header->next; lp != bp->header; lp = lp->next)
+    lines.emplace_back(reinterpret_cast<const char*>(lp->text()), size_t(lp->used));
+  return lines;
+}
+
 Window* window_at(int n) {
   Window* wp = ed->window_list;
   while (n-- > 0) wp = wp->next;
