@@ -11,10 +11,11 @@
 #include "edit/char_class.h"
 #include "edit/edit_state.h"
 #include "file/file_state.h"
+#include "macro/macro_state.h"
 #include "search/search_state.h"
 
 struct Editor : TextModel, Settings, DisplayState, CommandState, EditState,
-                CharClasses, SearchState, FileState {
+                CharClasses, SearchState, FileState, MacroState {
   Terminal term{};
 };
 
