@@ -210,8 +210,9 @@ std::string FrameWriter::render(const Frame& frame) {
   for (int r = 0; r < rows_; ++r) {
     const Cell* next = frame.cells + size_t(r) * cols_;
     Cell* shown = shown_.data() + size_t(r) * cols_;
-    const auto [made_up, made_up_end] =
+    const std::pair<int, int> made_up_cells =
         !full && traits_.shift_chars ? shift_row(body, r, next, shown) : std::pair{0, 0};
+    const int made_up = made_up_cells.first, made_up_end = made_up_cells.second;
     const auto changed = [&](int c) {
       return full || (c >= made_up && c < made_up_end) || !(next[c] == shown[c]);
     };
