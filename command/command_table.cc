@@ -18,6 +18,7 @@
 #include "edit/word_commands.h"
 #include "file/cipher.h"
 #include "file/file_commands.h"
+#include "macro/variable_commands.h"
 #include "search/hunt_commands.h"
 #include "search/incremental_search.h"
 #include "search/replace_commands.h"
@@ -68,8 +69,10 @@ constexpr CommandEntry command_table[] = {
     {"delete-screen", delete_screen},
     {"delete-window", delete_window},
     {"describe-key", describe_key},
+    {"describe-variables", describe_variables},
     {"detab-line", detab_line},
     {"detab-region", detab_line},
+    {"display", display},
     {"end-macro", end_macro},
     {"end-of-file", end_of_file},
     {"end-of-line", end_of_line},
@@ -142,6 +145,7 @@ constexpr CommandEntry command_table[] = {
     {"search-forward", search_forward},
     {"search-reverse", search_reverse},
     {"select-buffer", select_buffer},
+    {"set", set},
     {"set-encryption-key", set_encryption_key},
     {"set-fill-column", set_fill_column},
     {"set-mark", set_mark},
