@@ -68,6 +68,9 @@ TEST_F(EditorVariables, TextsAreCutToTheirRoom) {
   EXPECT_EQ(assign("$palette", long_text.c_str()), TRUE);
   EXPECT_EQ(variable("palette"), std::string(48, 'p'));
   EXPECT_EQ(test_screen().palette, std::string(48, 'p'));
+  std::string longer(200, 'f');
+  EXPECT_EQ(assign("$fmtlead", longer.c_str()), TRUE);
+  EXPECT_EQ(std::strlen(ed->fmtlead), 127u);
   EXPECT_EQ(assign("$lastmesg", long_text.c_str()), TRUE);
   EXPECT_EQ(variable("lastmesg"), long_text);
 }
