@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/line.h"
-#include "macro/editor_variables.h"
 #include "macro/values.h"
 #include "macro/variable_commands.h"
 #include "tests/macro/macro_fixture.h"
@@ -114,20 +113,96 @@ TEST_F(VariableCommands, DescribeVariablesListsEveryVariableThenTheUserOnes) {
   Buffer* list = buffer_find("Variable list", false, 0);
   ASSERT_NE(list, nullptr);
   std::vector<std::string> lines = buffer_lines(list);
-  ASSERT_EQ(lines.size(), 76u + 1 + 3);
-  EXPECT_EQ(lines[0], "$acount       256");
-  EXPECT_EQ(lines[1], "$asave        256");
-  EXPECT_EQ(lines[4], "$cbufname     main");
-  EXPECT_EQ(lines[68], "$version      3.11");
-  EXPECT_EQ(lines[75], "$ypos         0");
-  EXPECT_EQ(lines[76], "");
-  EXPECT_EQ(lines[77], "%first        one");
-  EXPECT_EQ(lines[78], "%averylong    two");  // a name from a line has 10 characters
-  EXPECT_EQ(lines[79], "%novalue      ");
-  size_t row = 0;
-  for (const EditorVariable& v : editor_variables())
-    EXPECT_EQ(lines[row++].substr(0, 1 + std::string(v.name).size()), std::string("$") + v.name);
-  EXPECT_EQ(ed->current_window->buffer == list || ed->window_list->next->buffer == list, true);
+  const char* expected[] = {
+      "$acount       256",
+      "$asave        256",
+      "$bufhook      nop",
+      "$cbflags      0",
+      "$cbufname     main",
+      "$cfname       ",
+      "$cmdhook      nop",
+      "$cmode        0",
+      "$curchar      13",
+      "$curcol       0",
+      "$curline      1",
+      "$curwidth     80",
+      "$curwind      1",
+      "$cwline       1",
+      "$debug        FALSE",
+      "$deskcolor    BLACK",
+      "$diagflag     FALSE",
+      "$discmd       TRUE",
+      "$disinp       TRUE",
+      "$disphigh     FALSE",
+      "$exbhook      nop",
+      "$fcol         0",
+      "$fillcol      72",
+      "$flicker      FALSE",
+      "$fmtlead      ",
+      "$gflags       1",
+      "$gmode        0",
+      "$hardtab      8",
+      "$hjump        1",
+      "$hscroll      TRUE",
+      "$kill         ",
+      "$language     english",
+      "$lastkey      0",
+      "$lastmesg     [Building variable list]",
+      "$line         ",
+      "$lterm        ",
+      "$lwidth       0",
+      "$match        ",
+      "$modeflag     TRUE",
+      "$msflag       TRUE",
+      "$numwind      1",
+      "$oldcrypt     FALSE",
+      "$orgcol       0",
+      "$orgrow       0",
+      "$pagelen      25",
+      "$palette      ",
+      "$paralead      \t",
+      "$pending      FALSE",
+      "$popflag      FALSE",
+      "$progname     Quenwick",
+      "$ram          0",
+      "$readhook     nop",
+      "$region       ERROR",
+      "$replace      ",
+      "$rval         0",
+      "$scrname      MAIN",
+      "$search       ",
+      "$searchpnt    0",
+      "$seed         0",
+      "$softtab      0",
+      "$sres         ",
+      "$ssave        TRUE",
+      "$sscroll      FALSE",
+      "$status       TRUE",
+      "$sterm        ^[",
+      "$target       0",
+      "$time         ",  // then the clock
+      "$tpause       1",
+      "$version      3.11",
+      "$wchars       ",
+      "$wline        23",
+      "$wraphook     wrap-word",
+      "$writehook    nop",
+      "$xpos         0",
+      "$yankflag     FALSE",
+      "$ypos         0",
+      "",
+      "%first        one",
+      "%averylong    two",  // a name from a line has 10 characters
+      "%novalue      ",
+  };
+  ASSERT_EQ(lines.size(), std::size(expected));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].starts_with("$time "))
+      EXPECT_EQ(lines[i].size(), 14u + 24u) << lines[i];
+    else
+      EXPECT_EQ(lines[i], expected[i]);
+  }
+  EXPECT_EQ(ed->window_list->next->buffer, list);  // shown in a window of its own
   // A second listing starts from an empty buffer.
   EXPECT_EQ(describe_variables(FALSE, 1), TRUE);
   EXPECT_EQ(buffer_lines(list).size(), lines.size());
