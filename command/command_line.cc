@@ -5,7 +5,7 @@
 #include <string>
 
 #include "command/command_loop.h"
-#include "command/startup_files.h"
+#include "command/startup_search.h"
 #include "core/editor.h"
 #include "display/message_line.h"
 #include "display/update.h"

@@ -51,6 +51,9 @@ struct Buffer {
   char file_name[MAX_FILE_NAME];   // empty when none
   char name[MAX_BUFFER_NAME];      // unique, at most 31 bytes
   char crypt_key[MAX_CRYPT_KEY];   // enciphered key, empty when none
+  // Read from a file whose first line ended with a bare line feed: the
+  // buffer is written back the same way, so a Unix file stays one.
+  bool lf_line_ends;
 };
 
 Buffer* buffer_find(const char* name, bool create, uint8_t flags);

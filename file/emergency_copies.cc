@@ -55,6 +55,7 @@ void write_copy(Buffer* bp) {
   char name[COPY_NAME_SIZE];
   copy_name(bp, name);
   if (!start_cipher(bp)) return;
+  ed->write_bare_lf = bp->lf_line_ends;
   if (file_open_write(name, "w") != FIO_OK) return;
   put_all_lines(bp);
   file_close();

@@ -49,6 +49,7 @@ int read_file_into_buffer(const char* file_name, bool) {
   if (status != TRUE) return status;
   // A fresh read replaces all the text, so an earlier truncation is gone.
   bp->flags &= uint8_t(~(BF_INVISIBLE | BF_CHANGED | BF_TRUNCATED));
+  bp->lf_line_ends = false;
   strcpy(bp->file_name, name);
   run_binding(ed->readhook, FALSE, 1);
   status = prepare_cipher();
@@ -66,6 +67,7 @@ int read_file_into_buffer(const char* file_name, bool) {
     ml_write("[Reading file]");
     int32_t count = 0;
     int end = append_lines(bp, count);
+    bp->lf_line_ends = ed->first_line_end == LineEnd::BARE_LF;
     file_close();
     report_line_count(end, "Read", count);
     result = end == FIO_ERROR ? FALSE : TRUE;

@@ -71,6 +71,7 @@ int write_buffer_to_file(const char* file_name, const char* mode) {
   bool safe = ed->ssave && mode[0] == 'w' && runtime::entry_exists(name);
   int status = prepare_cipher();
   if (status != TRUE) return status;
+  ed->write_bare_lf = ed->current_buffer->lf_line_ends;
   ed->term.kbd_close();
   char temp[TEMP_NAME_SIZE] = "";
   status = safe ? open_temporary(name, temp) : file_open_write(name, mode);

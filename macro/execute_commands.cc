@@ -4,7 +4,7 @@
 
 #include "command/bindings.h"
 #include "command/prompt.h"
-#include "command/startup_files.h"
+#include "command/startup_search.h"
 #include "core/editor.h"
 #include "display/message_line.h"
 #include "macro/macro_commands.h"

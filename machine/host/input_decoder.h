@@ -41,6 +41,7 @@ class InputDecoder {
   enum class Parse { DONE, NEED_MORE };
   Parse parse_one(std::string_view in, size_t& used, bool final);
   Parse parse_escape(std::string_view in, size_t& used, bool final);
+  Parse incomplete_sequence(std::string_view in, size_t& used, char introducer);
   Parse parse_csi(std::string_view in, size_t& used, bool final);
   void csi_sequence(char intro, std::string_view params, char final_byte);
   void mouse_report(int code, int col, int row, bool release);

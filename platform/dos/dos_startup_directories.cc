@@ -1,6 +1,6 @@
-#include "command/startup_files.h"
+#include "command/startup_search.h"
 
-std::span<const char* const> startup_directories() {
-  static constexpr const char* directories[] = {"c:\\bin\\", "c:\\etc\\", "c:\\", "\\", ""};
+const char* const* startup_directories() {
+  static constexpr const char* directories[] = {"c:\\bin\\", "c:\\etc\\", "c:\\", "\\", "", nullptr};
   return directories;
 }

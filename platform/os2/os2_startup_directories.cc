@@ -1,7 +1,7 @@
-#include "command/startup_files.h"
+#include "command/startup_search.h"
 
-std::span<const char* const> startup_directories() {
-  static constexpr const char* directories[] = {"c:\\bin\\", "c:\\etc\\", "c:\\os2\\",
-                                                "c:\\",     "\\",        ""};
+const char* const* startup_directories() {
+  static constexpr const char* directories[] = {"c:\\bin\\", "c:\\etc\\", "c:\\os2\\", "c:\\",
+                                                "\\",        "",          nullptr};
   return directories;
 }

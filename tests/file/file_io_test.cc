@@ -101,6 +101,33 @@ TEST_F(ReadRules, LinesSpanningTheReadersChunks) {
   EXPECT_EQ(r.lines.back(), held.substr(filler.size()) + "\r\r\rz");
 }
 
+TEST_F(ReadRules, FirstLineEndIsNoted) {
+  const std::pair<std::string, LineEnd> cases[] = {
+      {"a\nb\r\n", LineEnd::BARE_LF}, {"a\r\nb\n", LineEnd::CR_LF},
+      {"\n", LineEnd::BARE_LF},        {"x\r\r\n", LineEnd::CR_LF},
+      {"a\rb\n", LineEnd::BARE_LF},    {"no end", LineEnd::NONE},
+      {"", LineEnd::NONE},             {"z\x1a\n", LineEnd::NONE},
+  };
+  for (const auto& [bytes, end] : cases) {
+    SCOPED_TRACE(bytes);
+    put("t.txt", bytes);
+    read_all("t.txt");
+    EXPECT_EQ(ed->first_line_end, end);
+  }
+  // A line feed opening the reader's second chunk (after a carriage return
+  // ending the first, or not), and one inside it after a long first line.
+  ed->chunk_size = 16;
+  for (size_t past : {size_t(0), size_t(7)}) {
+    for (std::string end : {"\r\n", "\n"}) {
+      SCOPED_TRACE(end.size() + past);
+      std::string first(size_t(ed->chunk_size) - (end.size() - 1) + past, 'c');
+      put("t.txt", first + end + "next\n");
+      EXPECT_EQ(read_all("t.txt").lines, (std::vector<std::string>{first, "next"}));
+      EXPECT_EQ(ed->first_line_end, end.size() == 2 ? LineEnd::CR_LF : LineEnd::BARE_LF);
+    }
+  }
+}
+
 TEST_F(ReadRules, LineLengthLimit) {
   std::string longest(size_t(MAX_LINE_LENGTH), 'L');
   put("t.txt", "first\r\n" + longest + "\r\r\n");
@@ -151,6 +178,15 @@ TEST_F(WriteRules, LineTerminatorWrittenExactly) {
   EXPECT_EQ(write_lines({"a\nb", "c"}), "a\nb\nc\n");
   strcpy(ed->lterm, "<>");
   EXPECT_EQ(write_lines({"x", "y"}), "x<>y<>");
+}
+
+TEST_F(WriteRules, BareLineFeedsForAUnixBuffer) {
+  ed->write_bare_lf = true;
+  EXPECT_EQ(write_lines({"ab", "", "c"}), "ab\n\nc\n");
+  EXPECT_EQ(write_lines({"a\nb"}), "a\nb\n");
+  EXPECT_EQ(write_lines({"more"}, "a"), "a\nb\nmore\n");
+  strcpy(ed->lterm, "\r\n");  // $lterm still decides when set
+  EXPECT_EQ(write_lines({"d"}), "d\r\n");
 }
 
 TEST_F(WriteRules, OpenFailureIsReported) {

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "command/startup_files.h"
+#include "command/startup_search.h"
 #include "tests/support/test_editor.h"
 
 namespace {
