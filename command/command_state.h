@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "command/key_code.h"
+#include "command/macro_hooks.h"
 
 inline constexpr int BINDING_TABLE_SIZE = 300;  // the last used entry is followed by a BIND_NONE end
 inline constexpr int KBD_MACRO_SIZE = 255;
@@ -51,6 +52,9 @@ struct CommandState {
 
   // The six hooks.
   KeyBinding bufhook, cmdhook, exbhook, readhook, wraphook, writehook;
+
+  // Filled by the macro language when the editor starts.
+  MacroHooks macro_hooks;
 
   // Starts with the default bindings, $wraphook on wrap-word and the other
   // hooks on nop.

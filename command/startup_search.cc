@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
+#include "command/macro_hooks.h"
 #include "core/editor.h"
 #include "file/file_io.h"
 #include "machine/runtime/environment.h"
@@ -31,7 +33,7 @@ bool try_path_elements(const char* path, const char* name) {
   for (;;) {
     size_t end = rest.find(';');
     std::string_view element = rest.substr(0, end);
-    bool has_separator = !element.empty() && element.back() == '\\';
+    bool has_separator = !element.empty() && (element.back() == '\\' || element.back() == '/');
     if (try_candidate({element, has_separator ? "" : "\\", name})) return true;
     if (end == std::string_view::npos) return false;
     rest.remove_prefix(end + 1);
@@ -49,4 +51,14 @@ const char* find_startup_file(const char* name, bool use_home) {
   for (const char* const* directory = startup_directories(); *directory; ++directory)
     if (try_candidate({*directory, name})) return ed->startup_file_name;
   return nullptr;
+}
+
+int run_startup_file(const char* name) {
+  std::string wanted = name[0] == '\0' ? "qw.rc" : name;
+  if (name[0] != '\0' && !std::strchr(name, '.')) wanted += ".cmd";
+  const char* found = find_startup_file(wanted.c_str(), true);
+  if (!found) return TRUE;
+  // The file may search for others while it runs.
+  std::string file_name = found;
+  return macro_run_file(file_name.c_str());
 }

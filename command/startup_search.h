@@ -9,6 +9,11 @@
 // STARTUP_NAME_SIZE - 1 are skipped.
 const char* find_startup_file(const char* name, bool use_home);
 
+// Runs a startup file as a command file: "qw.rc" for an empty name, else
+// the name with ".cmd" added when it has no "."; searched home directory
+// first. TRUE when no such file exists, else the run's status.
+int run_startup_file(const char* name);
+
 // The program's built-in directories in search order, each ready to have a
 // name appended, ended by none. Each platform defines it.
 const char* const* startup_directories();

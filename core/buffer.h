@@ -58,6 +58,11 @@ struct Buffer {
 
 Buffer* buffer_find(const char* name, bool create, uint8_t flags);
 int buffer_clear(Buffer* bp);
+// A buffer running as a macro keeps its lines until the run ends, so the
+// runner never meets a freed or changed line: buffer_clear and every text
+// primitive ask this first. FALSE after "%Can not change an executing
+// buffer" while bp runs, else TRUE.
+int allow_text_change(const Buffer* bp);
 int buffer_switch(Buffer* bp);
 int buffer_delete(Buffer* bp);
 Buffer* buffer_default_next();
