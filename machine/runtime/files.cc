@@ -74,19 +74,30 @@ FileHandle wrap(int fd, bool writing) {
 
 FileHandle open_file(const char* name, const char* mode) {
   std::string path;
-  if (!host_path(name, path)) return nullptr;
+  if (!host_path(name, path)) {
+    errno = ENOENT;
+    return nullptr;
+  }
   int flags;
   switch (mode[0]) {
     case 'r': flags = O_RDONLY; break;
     case 'w': flags = O_WRONLY | O_CREAT | O_TRUNC; break;
     case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
-    default: return nullptr;
+    default: errno = EINVAL; return nullptr;
   }
-  int fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
+  // Without O_NONBLOCK, opening a FIFO waits for its other end for good.
+  int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return nullptr;
   struct stat st;
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  int refusal = fstat(fd, &st) != 0 ? errno
+                : S_ISDIR(st.st_mode) ? EISDIR
+                : mode[0] == 'r' && !S_ISREG(st.st_mode) ? EINVAL
+                                                         : 0;
+  // The transfer itself blocks as usual: a writer waits for a FIFO's reader.
+  if (refusal == 0 && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) refusal = errno;
+  if (refusal != 0) {
     close(fd);
+    errno = refusal;
     return nullptr;
   }
   return wrap(fd, mode[0] != 'r');
@@ -164,6 +175,13 @@ bool host_stat(const char* name, struct stat& st) {
 }
 
 }  // namespace
+
+FileKind file_kind(const char* name) {
+  struct stat st;
+  if (!host_stat(name, st)) return FileKind::MISSING;
+  if (S_ISREG(st.st_mode)) return FileKind::REGULAR;
+  return S_ISDIR(st.st_mode) ? FileKind::DIRECTORY : FileKind::OTHER;
+}
 
 bool entry_exists(const char* name) {
   std::string path;

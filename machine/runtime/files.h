@@ -17,7 +17,9 @@ struct FileCloser {
 using FileHandle = std::unique_ptr<File, FileCloser>;
 
 // Mode "r", "w" (create or truncate) or "a" (append), each optionally with
-// "b". A directory never opens. None on failure.
+// "b". Nothing waits: a FIFO without a writer is no file to read and one
+// without a reader none to write. Only a regular file opens for reading, and
+// a directory never opens. None on failure, with errno telling why.
 FileHandle open_file(const char* name, const char* mode);
 // Creates a new file for writing with the permission bits and, where the
 // system allows, the owner of the existing file `like`; fails when the name
@@ -36,6 +38,9 @@ bool has_error(const File* f);
 // Flushes and closes; false when anything failed.
 bool close_file(FileHandle f);
 
+enum class FileKind { MISSING, REGULAR, DIRECTORY, OTHER };
+// What the name leads to (through links): OTHER is a device, FIFO or socket.
+FileKind file_kind(const char* name);
 // Whether any directory entry has the name (the file may be unreadable).
 bool entry_exists(const char* name);
 bool is_directory(const char* name);

@@ -11,6 +11,7 @@
 #include "core/editor.h"
 #include "core/line.h"
 #include "file/file_commands.h"
+#include "file/file_io.h"
 #include "tests/file/file_fixture.h"
 #include "tests/support/test_editor.h"
 
@@ -124,11 +125,34 @@ TEST_F(FindFile, DosNamesAreLowerCased) {
   EXPECT_STREQ(ed->current_buffer->file_name, "d:\\work\\notes.txt");
 }
 
-TEST_F(FindFile, UnreadableFileIsNotANewFile) {
+TEST_F(FindFile, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
   std::filesystem::create_directories("adir");
-  EXPECT_EQ(find_file_buffer("adir", false), FALSE);
-  EXPECT_EQ(last_message(), "Cannot read file");
-  EXPECT_TRUE(ed->current_buffer->flags & BF_TRUNCATED);
+  const std::pair<const char*, const char*> cases[] = {
+      {"fifo", "Not a regular file"}, {"/dev/null", "Not a regular file"},
+      {"adir", "Cannot read file"}};
+  Buffer* main = ed->current_buffer;
+  ASSERT_EQ(buffer_append_line(main, "kept"), TRUE);
+  strcpy(main->file_name, "mine.txt");
+  for (auto [name, message] : cases) {
+    SCOPED_TRACE(name);
+    // Nothing waits for a writer, and every buffer stays as it was: no
+    // buffer is made, none is cleared (so nothing asks to discard changes).
+    main->flags = BF_CHANGED;
+    EXPECT_EQ(find_file_buffer(name, false), FALSE);
+    EXPECT_EQ(last_message(), message);
+    EXPECT_EQ(ed->current_buffer, main);
+    EXPECT_EQ(read_file_into_buffer(name, false), FALSE);
+    EXPECT_EQ(last_message(), message);
+    main->flags = 0;
+    EXPECT_EQ(insert_file_at_dot(name), FALSE);
+    EXPECT_EQ(main->flags, 0);
+    EXPECT_EQ(buffer_text(main), "kept");
+    EXPECT_STREQ(main->file_name, "mine.txt");
+    EXPECT_EQ(file_exists(name), FALSE);
+  }
+  EXPECT_EQ(buffer_find("fifo", false, 0), nullptr);
+  EXPECT_FALSE(test_screen().starved);
 }
 
 TEST_F(FindFile, OverlongNameIsRefusedNotCut) {
