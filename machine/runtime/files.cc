@@ -38,7 +38,10 @@ bool write_all(int fd, const char* p, size_t n) {
 struct File {
   int fd = -1;
   bool error = false;
-  std::unique_ptr<char[]> out;  // write buffer; none for reading
+  // Write buffer; none for reading, nor for a device or FIFO, where each
+  // piece goes out at once, as a reader there expects, and a failure shows
+  // at the line that met it.
+  std::unique_ptr<char[]> out;
   size_t out_used = 0;
 
   bool flush() {
@@ -63,7 +66,8 @@ FileHandle wrap(int fd, bool writing) {
     return nullptr;
   }
   f->fd = fd;
-  if (writing) {
+  struct stat st;
+  if (writing && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     f->out.reset(new (std::nothrow) char[WRITE_BUFFER_SIZE]);
     if (!f->out) return nullptr;
   }
@@ -137,6 +141,10 @@ long read_bytes(File* f, void* buffer, size_t n) {
 bool write_bytes(File* f, const void* bytes, size_t n) {
   if (f->error) return false;
   const char* p = static_cast<const char*>(bytes);
+  if (!f->out) {
+    if (!write_all(f->fd, p, n)) f->error = true;
+    return !f->error;
+  }
   if (f->out_used + n > WRITE_BUFFER_SIZE) {
     if (!f->flush()) return false;
     if (n >= WRITE_BUFFER_SIZE) {
@@ -150,7 +158,7 @@ bool write_bytes(File* f, const void* bytes, size_t n) {
 }
 
 uint8_t* write_space(File* f, size_t n) {
-  if (f->error || n > WRITE_BUFFER_SIZE) return nullptr;
+  if (f->error || !f->out || n > WRITE_BUFFER_SIZE) return nullptr;
   if (f->out_used + n > WRITE_BUFFER_SIZE && !f->flush()) return nullptr;
   uint8_t* space = reinterpret_cast<uint8_t*>(f->out.get()) + f->out_used;
   f->out_used += n;

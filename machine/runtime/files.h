@@ -28,7 +28,8 @@ FileHandle create_new_file(const char* name, const char* like, bool& exists);
 
 // Bytes read (0 at the end), or -1 on a read error.
 long read_bytes(File* f, void* buffer, size_t n);
-// Buffered; false once the file's error indicator is set.
+// Buffered, except on a device or FIFO; false once the file's error
+// indicator is set.
 bool write_bytes(File* f, const void* bytes, size_t n);
 // Room for n bytes at the end of the write buffer, which the caller fills
 // at once: one copy for a whole line. None when the error indicator is set

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -389,6 +391,47 @@ TEST_F(WriteAndSave, ReadOnlyFileAndDirectoryAreRefused) {
   std::filesystem::create_directories("d");
   EXPECT_EQ(write_buffer_to_file("d", "w"), FALSE);
   EXPECT_EQ(listing(), "d ro.txt");
+}
+
+bool is_char_device(const std::string& name) {
+  struct stat st;
+  return stat(name.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+// A device of our own where the system lets us make one, so that a fault
+// cannot replace the machine's own.
+std::string device(const char* name, int minor) {
+  if (mknod(name, S_IFCHR | 0666, makedev(1, minor)) == 0) return name;
+  return std::string("/dev/") + name;
+}
+
+TEST_F(WriteAndSave, DevicesAndFifosAreWrittenToNeverReplaced) {
+  const std::string full = device("full", 7), null = device("null", 3);
+  if (!is_char_device(full) || !is_char_device(null)) GTEST_SKIP() << "no devices";
+  ASSERT_EQ(buffer_append_line(ed->current_buffer, "one"), TRUE);
+  ASSERT_EQ(buffer_append_line(ed->current_buffer, "two"), TRUE);
+  EXPECT_EQ(write_buffer_to_file(full.c_str(), "w"), FALSE);
+  EXPECT_EQ(last_message(), "Write I/O error");
+  EXPECT_TRUE(is_char_device(full));
+
+  EXPECT_EQ(write_buffer_to_file(null.c_str(), "w"), TRUE);
+  EXPECT_EQ(last_message(), "[Wrote 2 lines]");
+  EXPECT_TRUE(is_char_device(null));
+
+  // A FIFO without a reader is refused at once; with one, the lines go to it.
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
+  EXPECT_EQ(write_buffer_to_file("fifo", "w"), FALSE);
+  EXPECT_EQ(last_message(), "Cannot open file for writing");
+  int reader = open("fifo", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(write_buffer_to_file("fifo", "w"), TRUE);
+  char got[16] = "";
+  EXPECT_EQ(read(reader, got, sizeof got), 10);
+  EXPECT_STREQ(got, "one\r\ntwo\r\n");
+  close(reader);
+  struct stat st;
+  ASSERT_EQ(lstat("fifo", &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(WriteAndSave, FailedRenameNamesTheTemporaryFile) {
