@@ -32,7 +32,7 @@ int open_temporary(const char* file_name, char* temp) {
   int status = FIO_NOT_FOUND;
   for (int tries = 0; tries < 1000 && status == FIO_NOT_FOUND; ++tries) {
     snprintf(temp, TEMP_NAME_SIZE, "%.*s%d", int(keep), file_name, next_random());
-    status = file_open_new(temp, file_name);
+    status = file_open_new(temp, file_name, 0666);
   }
   if (status != FIO_NOT_FOUND) return status;
   ml_write("Cannot open file for writing");

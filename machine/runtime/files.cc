@@ -107,23 +107,28 @@ FileHandle open_file(const char* name, const char* mode) {
   return wrap(fd, mode[0] != 'r');
 }
 
-FileHandle create_new_file(const char* name, const char* like, bool& exists) {
+FileHandle create_new_file(const char* name, const char* like, unsigned mode, bool& exists) {
   exists = false;
   std::string path, like_path;
-  struct stat model;
-  if (!host_path(name, path) || !host_path(like, like_path) || stat(like_path.c_str(), &model) != 0)
+  if (!host_path(name, path)) {
+    errno = ENOENT;
     return nullptr;
-  mode_t permissions = model.st_mode & 07777;
+  }
+  struct stat model;
+  bool modelled = like && host_path(like, like_path) && stat(like_path.c_str(), &model) == 0;
+  mode_t permissions = modelled ? model.st_mode & 07777 : mode_t(mode);
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions);
   if (fd < 0) {
     exists = errno == EEXIST;
     return nullptr;
   }
-  // The file takes the place of `like`: the same owner where the system
-  // lets this process give a file away, and the same bits, which the
-  // process umask may have narrowed.
-  [[maybe_unused]] bool owned = fchown(fd, model.st_uid, model.st_gid) == 0;
-  fchmod(fd, permissions);
+  if (modelled) {
+    // The file takes the place of `like`: the same owner where the system
+    // lets this process give a file away, and the same bits, which the
+    // process umask may have narrowed.
+    [[maybe_unused]] bool owned = fchown(fd, model.st_uid, model.st_gid) == 0;
+    fchmod(fd, permissions);
+  }
   return wrap(fd, true);
 }
 

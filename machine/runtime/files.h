@@ -22,9 +22,10 @@ using FileHandle = std::unique_ptr<File, FileCloser>;
 // a directory never opens. None on failure, with errno telling why.
 FileHandle open_file(const char* name, const char* mode);
 // Creates a new file for writing with the permission bits and, where the
-// system allows, the owner of the existing file `like`; fails when the name
-// exists already (exists is then set) and never follows a link.
-FileHandle create_new_file(const char* name, const char* like, bool& exists);
+// system allows, the owner of the existing file `like`, or with `mode`
+// (narrowed by the umask) when `like` is none or names no file. Fails when
+// the name exists already (exists is then set), even as a link.
+FileHandle create_new_file(const char* name, const char* like, unsigned mode, bool& exists);
 
 // Bytes read (0 at the end), or -1 on a read error.
 long read_bytes(File* f, void* buffer, size_t n);
