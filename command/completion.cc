@@ -62,6 +62,15 @@ bool complete(CompletionKind kind, char* reply, int& length, int limit) {
   return complete_name(kind, reply, length, limit);
 }
 
+// A full reply takes no more characters, silently.
+void append_char(char* reply, int& length, int limit, int c) {
+  if (length >= limit) return;
+  reply[length++] = char(c);
+  reply[length] = '\0';
+  ml_out(c);
+  ed->term.flush();
+}
+
 void erase_one() {
   ml_out('\b');
   ml_out(' ');
@@ -85,6 +94,15 @@ const char* read_reply_with_completion(const char* prompt, const char* default_r
   for (;;) {
     KeyCode key = read_key();
     int c = key_to_char(key);
+    if (key & KF_LITERAL) {
+      // Text, a space included, is part of the name; a name holds no
+      // control characters.
+      if (c < ' ')
+        ed->term.beep();
+      else
+        append_char(reply, length, limit, c);
+      continue;
+    }
     if (c == CR || c == LF) return length == 0 && default_reply ? default_reply : reply;
     if (key == ed->abort_key) {
       abort_command(FALSE, 0);
@@ -102,11 +120,10 @@ const char* read_reply_with_completion(const char* prompt, const char* default_r
       bool finished = complete(kind, reply, length, limit);
       ed->term.flush();
       if (finished) return reply;
-    } else if (c > ' ' && c < 256 && length < limit) {
-      reply[length++] = char(c);
-      reply[length] = '\0';
-      ml_out(c);
-      ed->term.flush();
+    } else if (key_has_no_character(key)) {
+      ed->term.beep();
+    } else if (c > ' ' && c < 256) {
+      append_char(reply, length, limit, c);
     }
   }
 }

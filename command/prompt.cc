@@ -49,7 +49,8 @@ int ask_yes_no(const char* question) {
   ml_write("%s [y/n]? ", question);
   KeyCode key = read_command_key();
   if (key == ed->abort_key) return ABORT;
-  if (key & (KF_CONTROL | KF_META | KF_CTLX | KF_SPECIAL | KF_MOUSE | KF_ALT)) return FALSE;
+  if (key & (KF_CONTROL | KF_META | KF_CTLX | KF_SPECIAL | KF_MOUSE | KF_ALT | KF_LITERAL))
+    return FALSE;
   return key == 'y' || key == 'Y' ? TRUE : FALSE;
 }
 
@@ -64,12 +65,18 @@ int read_reply(const char* prompt, char* buffer, int size, KeyCode terminator) {
     KeyCode key = read_key();
     if (key == terminator && !quoting) break;
     int c = key_to_char(key);
-    if (!quoting) {
-      if (c == key_to_char(ed->abort_key)) {
-        abort_command(FALSE, 0);
-        ed->term.flush();
-        return ABORT;
-      }
+    // Text goes into the reply as a quoted key does.
+    bool as_typed = quoting || (key & KF_LITERAL);
+    if (!as_typed && c == key_to_char(ed->abort_key)) {
+      abort_command(FALSE, 0);
+      ed->term.flush();
+      return ABORT;
+    }
+    if (key_has_no_character(key)) {
+      ed->term.beep();
+      continue;
+    }
+    if (!as_typed) {
       if (c == DEL || c == CTRL_H) {
         if (length > 0) erase_columns(echo_width(uint8_t(buffer[--length])));
         ed->term.flush();
