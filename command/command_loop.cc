@@ -129,6 +129,7 @@ int command_loop() {
       n = ed->pending_prefix_argument;
       ed->pending_prefix = 0;
     }
+    c = meta_for_unbound_alt(c);
     KeyCode unprefixed = KeyCode(c & ~KF_META);
     if ((c & KF_META) && (is_digit(unprefixed) || unprefixed == '-') && !find_binding(c))
       read_meta_argument(c, f, n);
