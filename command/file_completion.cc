@@ -57,5 +57,6 @@ bool complete_file_name(char* reply, int* length, int limit) {
   for (size_t i = ignore_case ? 0 : size_t(*length); i < common.size(); ++i) reply[i] = common[i];
   *length = int(common.size());
   reply[*length] = '\0';
-  return matches == 1 && !cut && common.back() != '\\';
+  const char last = common.back();
+  return matches == 1 && !cut && last != '\\' && last != '/';
 }
