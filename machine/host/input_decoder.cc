@@ -1,6 +1,7 @@
 #include "machine/host/input_decoder.h"
 
 #include <charconv>
+#include <utility>
 
 namespace host {
 namespace {
@@ -174,16 +175,26 @@ bool InputDecoder::next_mouse(MouseEvent& event) {
 
 void InputDecoder::emit(HostKey key) {
   key.mods |= extra_mods_;
-  if (auto pc = pc_key_for(key)) keys_.push_back(*pc);
+  if (auto pc = pc_key_for(key)) {
+    keys_.push_back(*pc);
+  } else if (key.name == KeyName::TEXT) {
+    ++refused_;
+  }
 }
 
+// A character beyond ASCII has no key of its own on the PC keyboard: it is
+// text, whatever modifiers came with it.
 void InputDecoder::emit_char(uint32_t code_point, uint8_t mods) {
   if (code_point < 0x20 || code_point == 0x7F) {
     emit(byte_key(uint8_t(code_point), mods));
+  } else if (code_point >= 0x80) {
+    emit({KeyName::TEXT, code_point});
   } else {
     emit({KeyName::CHAR, code_point, mods});
   }
 }
+
+int InputDecoder::take_refused() { return std::exchange(refused_, 0); }
 
 InputDecoder::Parse InputDecoder::parse_one(std::string_view in, size_t& used, bool final) {
   if (in_paste_) {
@@ -436,13 +447,8 @@ void InputDecoder::pasted(std::string_view in, size_t& used) {
     }
     const uint32_t cp = length > 1 ? utf8_decode(in.substr(i, length)) : b;
     i += length;
-    if (cp == '\n') {
-      if (!paste_cr_) emit({KeyName::ENTER});
-    } else if (cp == '\r') {
-      emit({KeyName::ENTER});
-    } else {
-      emit_char(cp, 0);
-    }
+    // A line end of any of the three kinds is one carriage return.
+    if (cp != '\n' || !paste_cr_) emit({KeyName::TEXT, cp == '\n' ? uint32_t('\r') : cp});
     paste_cr_ = cp == '\r';
   }
   used = i;

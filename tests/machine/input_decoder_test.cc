@@ -169,14 +169,34 @@ TEST(InputDecoder, UnknownSequencesAreDroppedWhole) {
   EXPECT_EQ(keys[1].ascii, 'y');
 }
 
-TEST(InputDecoder, PasteArrivesAsLiteralKeys) {
-  // ESC inside a paste is a key, not the start of a sequence; CR LF is one
-  // Enter.
-  const auto keys = decode("\x1b[200~a\x1b[Ab\r\n\xc3\xa9\x1b[201~c");
-  std::vector<KeyEvent> expected = {{'a', 0x1E, 0},  {0x1B, 0x01, 0}, {'[', 0x1A, 0},
-                                    {'A', 0x1E, 0},  {'b', 0x30, 0},  {0x0D, 0x1C, 0},
-                                    {0x82, 0x00, 0}, {'c', 0x2E, 0}};
+// Text is a character with scan code 0, the PC's form for a character given
+// by its code rather than by a key.
+KeyEvent text(uint8_t byte) { return {byte, 0x00, 0}; }
+
+TEST(InputDecoder, PasteIsTextEveryByteOfIt) {
+  // Control bytes are text too (ESC does not start a sequence); CR, LF and
+  // CR LF are each one carriage return.
+  const auto keys = decode("\x1b[200~a\x1b[A\x18\x03\tb\r\n\n\r\xc3\xa9\x1b[201~c");
+  std::vector<KeyEvent> expected = {text('a'), text(0x1B), text('['), text('A'),  text(0x18),
+                                    text(0x03), text('\t'), text('b'), text('\r'), text('\r'),
+                                    text('\r'), text(0x82), {'c', 0x2E, 0}};
   EXPECT_EQ(keys, expected);
+}
+
+// Typed characters beyond ASCII are the code page's bytes as text: the
+// smiley is byte 1, not ^A; alpha is byte E0h, not the grey-key prefix.
+// Those the code page lacks are refused, and counted for the console's beep.
+TEST(InputDecoder, TypedCharactersBeyondAsciiAreText) {
+  InputDecoder decoder;
+  decoder.feed("\xc3\xa9\xc3\x9f\xe2\x94\x82\xce\xb1\xe2\x98\xba\xe2\x82\xac\x1b[8364u");
+  decoder.feed(std::string_view("\x1b[200~\xe2\x82\xac\x00\x1b[201~", 13));
+  std::vector<KeyEvent> keys;
+  KeyEvent key;
+  while (decoder.next_key(key)) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<KeyEvent>{text(0x82), text(0xE1), text(0xB3), text(0xE0), text(0x01)}));
+  EXPECT_EQ(decoder.take_refused(), 4);  // three euro signs and the pasted NUL
+  EXPECT_EQ(decoder.take_refused(), 0);
+  EXPECT_EQ(decode("\x1b\xce\xb1"), (std::vector<KeyEvent>{{0x1B, 0x01, 0}, text(0xE0)}));
 }
 
 TEST(InputDecoder, PasteEndSplitAcrossReads) {
