@@ -334,6 +334,7 @@ OpenResult open_terminal_console() {
     return {nullptr, std::string("the terminal type \"") + term + "\" has no cursor addressing"};
   }
   if (!description.found) description.colors = 16;  // the built-in xterm
+  description.bce = description.bce || tmux_erases_with_background(term, std::getenv("TMUX"));
   termios saved;
   if (tcgetattr(IN, &saved) != 0) return {nullptr, std::string("cannot read the terminal mode: ") + std::strerror(errno)};
   const bool linux_console = std::strncmp(term, "linux", 5) == 0;
