@@ -36,7 +36,9 @@ int os2_get_char() {
     return flags;
   }
   os2::KBDKEYINFO key;
-  os2::KbdCharIn(&key, os2::IO_WAIT, 0);
+  do {
+    os2_follow_display();
+  } while (os2::KbdCharIn(&key, os2::IO_WAIT, 0) == os2::ERROR_INTERRUPT);
   if (pc_key_is_character(key.chChar)) return key.chChar;
   d.pending_key = pc_key_to_key_code(key.chChar, key.chScan);
   return 0;
