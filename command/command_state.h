@@ -49,6 +49,10 @@ struct CommandState {
   // The six hooks.
   KeyBinding bufhook, cmdhook, exbhook, readhook, wraphook, writehook;
 
+  // Runs a mouse key that has no binding (the wheel); the mouse subsystem
+  // fills it at start-up. Until then such keys are ignored.
+  int (*unbound_mouse_key)(KeyCode key) = nullptr;
+
   // Starts with the default bindings, $wraphook on wrap-word and the other
   // hooks on nop.
   CommandState();

@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "core/editor.h"
+#include "mouse/mouse_commands.h"
 #include "tests/support/test_editor.h"
 
 class MouseTest : public ::testing::Test {
  protected:
-  void SetUp() override { start_test_editor(); }
+  void SetUp() override {
+    start_test_editor();
+    mouse_attach();  // as start-up does
+  }
 };
 
 // Replaces the current buffer's text and shows it from its first line with
@@ -27,8 +31,8 @@ std::string kill_text();   // byte 13 for each line break
 std::string line_text(int index);
 
 // One mouse event at display (row, col): 'a'/'b' left press/release,
-// 'e'/'f' right, 'c'/'d' middle, upper case with Shift. The status of what
-// the key ran.
+// 'e'/'f' right, 'c'/'d' middle, 'g'/'h' the wheel, upper case with Shift.
+// The status of what the key ran.
 int mouse_event(char event, int row, int col);
 // A press and its release, and the status of the release.
 int left_drag(int from_row, int from_col, int to_row, int to_col);
