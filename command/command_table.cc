@@ -19,6 +19,7 @@
 #include "file/cipher.h"
 #include "file/file_commands.h"
 #include "macro/variable_commands.h"
+#include "mouse/mouse_commands.h"
 #include "search/hunt_commands.h"
 #include "search/incremental_search.h"
 #include "search/replace_commands.h"
@@ -106,6 +107,11 @@ constexpr CommandEntry command_table[] = {
     {"list-screens", list_screens},
     {"macro-to-key", macro_to_key},
     {"meta-prefix", meta_prefix},
+    {"mouse-move-down", mouse_move_down},
+    {"mouse-move-up", mouse_move_up},
+    {"mouse-region-down", mouse_region_down},
+    {"mouse-region-up", mouse_region_up},
+    {"mouse-resize-screen", mouse_resize_screen},
     {"move-window-down", move_window_down},
     {"move-window-up", move_window_up},
     {"name-buffer", name_buffer},

@@ -18,6 +18,7 @@
 #include "file/cipher.h"
 #include "file/file_commands.h"
 #include "macro/variable_commands.h"
+#include "mouse/mouse_commands.h"
 #include "search/hunt_commands.h"
 #include "search/incremental_search.h"
 #include "search/replace_commands.h"
@@ -139,6 +140,11 @@ constexpr DefaultBinding table[] = {
     {key("M-W"), copy_region},
     {key("M-Z"), quick_exit},
     {key("M-^?"), delete_previous_word},
+    {key("MSa"), mouse_move_down},
+    {key("MSb"), mouse_move_up},
+    {key("MSe"), mouse_region_down},
+    {key("MSf"), mouse_region_up},
+    {key("MS1"), mouse_resize_screen},
     {key("A-B"), list_screens},
     {key("A-C"), cycle_screens},
     {key("A-D"), delete_screen},

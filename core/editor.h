@@ -12,10 +12,11 @@
 #include "edit/edit_state.h"
 #include "file/file_state.h"
 #include "macro/macro_state.h"
+#include "mouse/mouse_state.h"
 #include "search/search_state.h"
 
 struct Editor : TextModel, Settings, DisplayState, CommandState, EditState,
-                CharClasses, SearchState, FileState, MacroState {
+                CharClasses, SearchState, FileState, MacroState, MouseState {
   Terminal term{};
 };
 
