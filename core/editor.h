@@ -13,9 +13,10 @@
 #include "file/file_state.h"
 #include "macro/macro_state.h"
 #include "search/search_state.h"
+#include "tags/tags_state.h"
 
 struct Editor : TextModel, Settings, DisplayState, CommandState, EditState,
-                CharClasses, SearchState, FileState, MacroState {
+                CharClasses, SearchState, FileState, MacroState, TagsState {
   Terminal term{};
 };
 
