@@ -23,6 +23,7 @@
 #include "search/hunt_commands.h"
 #include "search/incremental_search.h"
 #include "search/replace_commands.h"
+#include "tags/tag_commands.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr CommandEntry command_table[] = {
     {"add-global-mode", add_global_mode},
     {"add-mode", add_mode},
     {"append-file", append_file},
+    {"back-from-tag-word", back_from_tag_word},
     {"backward-character", backward_character},
     {"begin-macro", begin_macro},
     {"beginning-of-file", beginning_of_file},
@@ -137,6 +139,7 @@ constexpr CommandEntry command_table[] = {
     {"query-replace-string", query_replace_string},
     {"quick-exit", quick_exit},
     {"quote-character", quote_character},
+    {"re-tag-word", re_tag_word},
     {"read-file", read_file},
     {"redraw-display", redraw_display},
     {"remove-mark", remove_mark},
@@ -158,6 +161,7 @@ constexpr CommandEntry command_table[] = {
     {"show-files", show_files},
     {"shrink-window", shrink_window},
     {"split-current-window", split_current_window},
+    {"tag-word", tag_word},
     {"toggle-over-mode", toggle_over_mode},
     {"transpose-characters", transpose_characters},
     {"trim-line", trim_line},
