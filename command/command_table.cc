@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "command/binding_commands.h"
+#include "command/help_commands.h"
 #include "command/keyboard_macro.h"
 #include "command/loop_commands.h"
 #include "core/buffer_commands.h"
@@ -18,6 +19,7 @@
 #include "edit/word_commands.h"
 #include "file/cipher.h"
 #include "file/file_commands.h"
+#include "macro/macro_functions.h"
 #include "macro/variable_commands.h"
 #include "mouse/mouse_commands.h"
 #include "search/hunt_commands.h"
@@ -34,6 +36,7 @@ constexpr CommandEntry command_table[] = {
     {"add-global-mode", add_global_mode},
     {"add-mode", add_mode},
     {"append-file", append_file},
+    {"apropos", apropos},
     {"back-from-tag-word", back_from_tag_word},
     {"backward-character", backward_character},
     {"begin-macro", begin_macro},
@@ -71,6 +74,8 @@ constexpr CommandEntry command_table[] = {
     {"delete-previous-word", delete_previous_word},
     {"delete-screen", delete_screen},
     {"delete-window", delete_window},
+    {"describe-bindings", describe_bindings},
+    {"describe-functions", describe_functions},
     {"describe-key", describe_key},
     {"describe-variables", describe_variables},
     {"detab-line", detab_line},
@@ -95,6 +100,7 @@ constexpr CommandEntry command_table[] = {
     {"goto-matching-fence", goto_matching_fence},
     {"grow-window", grow_window},
     {"handle-tab", handle_tab},
+    {"help", help},
     {"hunt-backward", hunt_backward},
     {"hunt-forward", hunt_forward},
     {"incremental-search", incremental_search},

@@ -1,6 +1,7 @@
 #include "command/default_bindings.h"
 
 #include "command/binding_commands.h"
+#include "command/help_commands.h"
 #include "command/command_state.h"
 #include "command/key_names.h"
 #include "command/keyboard_macro.h"
@@ -115,6 +116,7 @@ constexpr DefaultBinding table[] = {
     {key("M-^W"), kill_paragraph},
     {key("M-^Z"), scroll_next_up},
     {key("M- "), set_mark},
+    {key("M-?"), help},
     {key("M-!"), redraw_display},
     {key("M-)"), indent_region},
     {key("M-("), undent_region},
@@ -122,6 +124,7 @@ constexpr DefaultBinding table[] = {
     {key("M->"), end_of_file},
     {key("M-<"), beginning_of_file},
     {key("M-~"), unmark_buffer},
+    {key("M-A"), apropos},
     {key("M-B"), previous_word},
     {key("M-C"), case_word_capitalize},
     {key("M-D"), delete_next_word},
