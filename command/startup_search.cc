@@ -70,11 +70,11 @@ struct Search {
     return kind == StartupSearch::AS_NAMED || trusted_or_reported(ed->startup_file_name);
   }
 
-  // PATH elements and the program's directory get a separator unless they
-  // end with one.
-  bool try_directory(std::string_view directory, const char* name) const {
+  // A PATH element gets a separator unless it ends with one.
+  bool try_directory(std::string_view directory, const char* name,
+                     std::string_view separator = "\\") const {
     bool has_separator = !directory.empty() && is_separator(directory.back());
-    return try_candidate(directory, {has_separator ? "" : "\\", name});
+    return try_candidate(directory, {has_separator ? "" : separator, name});
   }
 
   bool try_path_elements(const char* path, const char* name) const {
@@ -101,7 +101,9 @@ const char* find_startup_file(const char* name, bool use_home, StartupSearch kin
   const char* path = runtime::get_env("PATH");
   if (path && search.try_path_elements(path, name)) return ed->startup_file_name;
   const char* program = runtime::program_directory();
-  if (program && search.try_directory(program, name)) return ed->startup_file_name;
+  // The system names the program's directory in its own form, so it is
+  // joined the same way.
+  if (program && search.try_directory(program, name, "/")) return ed->startup_file_name;
   for (const char* const* directory = startup_directories(); *directory; ++directory)
     if (search.try_candidate(*directory, {name})) return ed->startup_file_name;
   return nullptr;
