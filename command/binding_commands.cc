@@ -50,10 +50,13 @@ int bind_to_key(int, int16_t) {
     ml_write("[No such function]");
     return FALSE;
   }
-  echo_if_discmd(" ");
-  ed->term.flush();
+  bool typed = !ed->command_line_mode;
+  if (typed) {
+    echo_if_discmd(" ");
+    ed->term.flush();
+  }
   KeyCode code = read_binding_key(binds_single_key(command));
-  echo_key_name(code);
+  if (typed) echo_key_name(code);
   if (KeyCode* special = special_key_of(command)) {
     remove_bindings_of(command);
     *special = code;

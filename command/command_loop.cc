@@ -87,6 +87,16 @@ void wait_after_macro_error() {
   ed->macro_error_pending = false;
 }
 
+// A mouse event without a binding is no mistake of the user's, so it does
+// not beep "[Key not bound]": the mouse subsystem gives the wheel a meaning
+// and ignores the rest.
+int run_unbound_mouse_key(KeyCode c) {
+  ed->this_command_flags = 0;
+  int status = ed->unbound_mouse_key ? ed->unbound_mouse_key(c) : FALSE;
+  ed->last_command_flags = ed->this_command_flags;
+  return status;
+}
+
 }  // namespace
 
 int run_command_key(KeyCode c, int f, int16_t n) {
@@ -100,6 +110,7 @@ int run_command_key(KeyCode c, int f, int16_t n) {
     ed->last_command_flags = ed->this_command_flags;
     return status;
   }
+  if (c & KF_MOUSE) return run_unbound_mouse_key(c);
   return self_insert(c, n);
 }
 

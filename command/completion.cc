@@ -4,6 +4,7 @@
 #include "command/command_table.h"
 #include "command/file_completion.h"
 #include "command/loop_commands.h"
+#include "command/macro_hooks.h"
 #include "command/prompt.h"
 #include "command/reply_echo.h"
 #include "core/editor.h"
@@ -72,13 +73,17 @@ void append_char(char* reply, int& length, int limit, int c) {
 
 const char* read_reply_with_completion(const char* prompt, const char* default_reply,
                                        CompletionKind kind, int size) {
+  char* reply = ed->completion_reply;
+  if (ed->command_line_mode) {
+    size_t limit = size_t(std::min(size, MACRO_VALUE_SIZE));
+    return macro_line_argument(reply, limit) == TRUE ? reply : nullptr;
+  }
   if (kind == COMPLETE_COMMAND)
     ml_write("%s", prompt);
   else if (default_reply)
     ml_write("%s[%s]: ", prompt, default_reply);
   else
     ml_write("%s: ", prompt);
-  char* reply = ed->completion_reply;
   int limit = std::min(size, COMPLETION_REPLY_SIZE) - 1;
   int length = 0;
   reply[0] = '\0';

@@ -1,5 +1,7 @@
 #include "command/bindings.h"
+#include "command/key_names.h"
 #include "command/loop_commands.h"
+#include "command/macro_hooks.h"
 #include "command/prompt.h"
 #include "core/editor.h"
 #include "display/update.h"
@@ -87,7 +89,15 @@ KeyCode read_command_key() {
   return key;
 }
 
-KeyCode read_binding_key(bool single) { return single ? read_key() : read_command_key(); }
+// From a macro line the key is the line's next argument, read as a key name.
+KeyCode read_binding_key(bool single) {
+  if (ed->command_line_mode) {
+    char name[MACRO_VALUE_SIZE] = "";
+    macro_line_argument(name, sizeof name);
+    return key_name_to_code(name);
+  }
+  return single ? read_key() : read_command_key();
+}
 
 int key_to_char(KeyCode key) {
   if (key & KF_LITERAL) return key & 0xFF;

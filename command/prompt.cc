@@ -1,6 +1,7 @@
 #include "command/prompt.h"
 
 #include "command/loop_commands.h"
+#include "command/macro_hooks.h"
 #include "command/reply_echo.h"
 #include "core/editor.h"
 #include "display/message_line.h"
@@ -11,7 +12,14 @@ constexpr int CTRL_H = 8, CTRL_K = 11, CTRL_U = 21, DEL = 127;
 
 }  // namespace
 
+// From a macro line the answer is the line's next argument: yes when it
+// begins with y or Y.
 int ask_yes_no(const char* question) {
+  if (ed->command_line_mode) {
+    char answer[MACRO_VALUE_SIZE];
+    if (macro_line_argument(answer, sizeof answer) != TRUE) return FALSE;
+    return answer[0] == 'y' || answer[0] == 'Y' ? TRUE : FALSE;
+  }
   ml_write("%s [y/n]? ", question);
   KeyCode key = read_command_key();
   if (key == ed->abort_key) return ABORT;
@@ -77,10 +85,13 @@ int read_reply(const char* prompt, char* buffer, int size, KeyCode terminator) {
 }
 
 int read_plain_reply(const char* prompt, char* buffer, int size) {
-  return read_reply(prompt, buffer, size, KF_CONTROL | 'M');
+  return read_reply_until(prompt, buffer, size, KF_CONTROL | 'M');
 }
 
+// From a macro line the reply is the line's next argument, which may be
+// empty: only an argument without a value fails.
 int read_reply_until(const char* prompt, char* buffer, int size, KeyCode terminator) {
+  if (ed->command_line_mode) return macro_line_argument(buffer, size_t(size));
   return read_reply(prompt, buffer, size, terminator);
 }
 

@@ -68,8 +68,6 @@ constexpr std::array NAMED_KEYS = {
     NamedKey{KeyName::TAB, {0x09, 0x0F}, {0, 0x0F}, {0, 0x94}, {0, 0xA5}},
     NamedKey{KeyName::BACKSPACE, {0x08, 0x0E}, {0x08, 0x0E}, {0x7F, 0x0E}, {0, 0x0E}},
     NamedKey{KeyName::ESCAPE, {0x1B, 0x01}, {0x1B, 0x01}, {0x1B, 0x01}, {0, 0x01}},
-    NamedKey{KeyName::WHEEL_UP, {GREY, 0x48}, {GREY, 0x48}, {GREY, 0x8D}, {0, 0x98}},
-    NamedKey{KeyName::WHEEL_DOWN, {GREY, 0x50}, {GREY, 0x50}, {GREY, 0x91}, {0, 0xA0}},
 };
 
 // Scan codes of the US keyboard, indexed by ASCII 20h-7Eh (shifted and

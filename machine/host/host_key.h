@@ -19,7 +19,6 @@ enum class KeyName : uint8_t {
   KP_0, KP_1, KP_2, KP_3, KP_4, KP_5, KP_6, KP_7, KP_8, KP_9,
   KP_DOT, KP_PLUS, KP_MINUS, KP_STAR, KP_SLASH, KP_ENTER,
   ENTER, TAB, BACKSPACE, ESCAPE,
-  WHEEL_UP, WHEEL_DOWN,
 };
 
 // Modifier bits, as terminals count them (parameter = 1 + bits).

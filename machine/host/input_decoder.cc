@@ -402,8 +402,14 @@ void InputDecoder::csi_sequence(char intro, std::string_view params, char final_
 void InputDecoder::mouse_report(int code, int col, int row, bool release) {
   const uint8_t mods = uint8_t((code & 4 ? MOD_SHIFT : 0) | (code & 8 ? MOD_ALT : 0) |
                                (code & 16 ? MOD_CTRL : 0));
-  if (code & 64) {  // the wheel: one line up or down per report
-    if (!release) emit({(code & 1) ? KeyName::WHEEL_DOWN : KeyName::WHEEL_UP, 0, mods});
+  MouseEvent event{col < 0 ? 0 : col, row < 0 ? 0 : row, buttons_, shift_bits_for(mods)};
+  if (code & 128) return;  // buttons 8 to 11, which no PC mouse has
+  if (code & 64) {
+    // The wheel: 64 up and 65 down, one notch per report; 66 and 67 are
+    // a horizontal wheel, which the mouse driver has no room for.
+    if (release || (code & 2)) return;
+    event.wheel = code & 1 ? 1 : -1;
+    mice_.push_back(event);
     return;
   }
   static constexpr uint8_t BUTTONS[] = {MOUSE_LEFT, MOUSE_MIDDLE, MOUSE_RIGHT, 0};
@@ -415,7 +421,8 @@ void InputDecoder::mouse_report(int code, int col, int row, bool release) {
   } else {
     buttons_ |= BUTTONS[button];
   }
-  mice_.push_back({col < 0 ? 0 : col, row < 0 ? 0 : row, buttons_, shift_bits_for(mods)});
+  event.buttons = buttons_;
+  mice_.push_back(event);
 }
 
 void InputDecoder::pasted(std::string_view in, size_t& used) {

@@ -36,7 +36,9 @@ int os2_get_char() {
     return flags;
   }
   os2::KBDKEYINFO key;
-  os2::KbdCharIn(&key, os2::IO_WAIT, 0);
+  do {
+    os2_follow_display();
+  } while (os2::KbdCharIn(&key, os2::IO_WAIT, 0) == os2::ERROR_INTERRUPT);
   if (pc_key_is_text(key.chChar, key.chScan)) {
     d.pending_key = KF_LITERAL | key.chChar;
     return 0;

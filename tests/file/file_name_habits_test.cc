@@ -68,7 +68,7 @@ TEST_F(HomeNames, FindFileUnderTildeReadsAndSavesInHome) {
   ASSERT_EQ(buffer_append_line(ed->current_buffer, "second"), TRUE);
   ed->current_buffer->flags |= BF_CHANGED;
   EXPECT_EQ(save_file(FALSE, 1), TRUE);
-  EXPECT_EQ(get("home/notes.txt"), "first\r\nsecond\r\n");
+  EXPECT_EQ(get("home/notes.txt"), "first\nsecond\n");  // the file's own line ends
   EXPECT_EQ(listing(), "home");
 }
 

@@ -249,11 +249,26 @@ TEST(InputDecoder, SgrMousePressDragRelease) {
 
 TEST(InputDecoder, X10MouseAndWheel) {
   // X10: button byte, column and row each plus 32, 1-based; release is 3.
-  const auto events = mouse_events("\x1b[M\x22\x25\x23\x1b[M\x23\x25\x23");
-  std::vector<MouseEvent> expected = {{4, 2, MOUSE_RIGHT, 0}, {4, 2, 0, 0}};
+  // Column 200 comes as the byte 233, above 127.
+  const auto events =
+      mouse_events("\x1b[M\x22\x25\x23\x1b[M\x23\x25\x23\x1b[M\x20\xe9\x21\x1b[M\x40\xe9\x22"
+                   "\x1b[M\x23\xe9\x22\x1b[M\x61\x21\x21");
+  std::vector<MouseEvent> expected = {{4, 2, MOUSE_RIGHT, 0},      {4, 2, 0, 0},
+                                      {200, 0, MOUSE_LEFT, 0},     {200, 1, MOUSE_LEFT, 0},
+                                      {200, 1, 0, 0},              {0, 0, 0, 0, 1}};
   EXPECT_EQ(events, expected);
-  EXPECT_EQ(decode("\x1b[<64;5;5M\x1b[<65;5;5M"),
-            (std::vector<KeyEvent>{{0xE0, 0x48, 0}, {0xE0, 0x50, 0}}));
+}
+
+TEST(InputDecoder, WheelNotchesAreMouseEventsAtThePointer) {
+  // Up, down with Ctrl, then the horizontal wheel and a tenth button, which
+  // the PC mouse cannot report; a held button stays held across the wheel.
+  const auto events = mouse_events(
+      "\x1b[<0;3;4M\x1b[<64;5;6M\x1b[<81;7;8M\x1b[<66;5;6M\x1b[<67;5;6M\x1b[<129;5;6M");
+  std::vector<MouseEvent> expected = {{2, 3, MOUSE_LEFT, 0, 0},
+                                      {4, 5, MOUSE_LEFT, 0, -1},
+                                      {6, 7, MOUSE_LEFT, SHIFT_CTRL, 1}};
+  EXPECT_EQ(events, expected);
+  EXPECT_TRUE(decode("\x1b[<64;5;5M\x1b[<65;5;5M").empty());  // no keys
 }
 
 TEST(InputDecoder, TerminalRepliesAreNotKeys) {

@@ -120,5 +120,5 @@ void write_row(int row, const uint8_t* text, ColorIndex fore, ColorIndex back) {
 }
 
 void set_output_pos(int row, int col) { t_move(row, col); }
-void set_palette(const char*) {}
+void set_palette(const char* text) { state.palette = text; }
 bool type_ahead() { return state.input_next < state.input.size(); }
