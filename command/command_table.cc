@@ -18,6 +18,8 @@
 #include "edit/word_commands.h"
 #include "file/cipher.h"
 #include "file/file_commands.h"
+#include "macro/variable_commands.h"
+#include "mouse/mouse_commands.h"
 #include "search/hunt_commands.h"
 #include "search/incremental_search.h"
 #include "search/replace_commands.h"
@@ -70,8 +72,10 @@ constexpr CommandEntry command_table[] = {
     {"delete-screen", delete_screen},
     {"delete-window", delete_window},
     {"describe-key", describe_key},
+    {"describe-variables", describe_variables},
     {"detab-line", detab_line},
     {"detab-region", detab_line},
+    {"display", display},
     {"end-macro", end_macro},
     {"end-of-file", end_of_file},
     {"end-of-line", end_of_line},
@@ -105,6 +109,11 @@ constexpr CommandEntry command_table[] = {
     {"list-screens", list_screens},
     {"macro-to-key", macro_to_key},
     {"meta-prefix", meta_prefix},
+    {"mouse-move-down", mouse_move_down},
+    {"mouse-move-up", mouse_move_up},
+    {"mouse-region-down", mouse_region_down},
+    {"mouse-region-up", mouse_region_up},
+    {"mouse-resize-screen", mouse_resize_screen},
     {"move-window-down", move_window_down},
     {"move-window-up", move_window_up},
     {"name-buffer", name_buffer},
@@ -145,6 +154,7 @@ constexpr CommandEntry command_table[] = {
     {"search-forward", search_forward},
     {"search-reverse", search_reverse},
     {"select-buffer", select_buffer},
+    {"set", set},
     {"set-encryption-key", set_encryption_key},
     {"set-fill-column", set_fill_column},
     {"set-mark", set_mark},
