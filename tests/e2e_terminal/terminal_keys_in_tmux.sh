@@ -13,10 +13,8 @@ qw_os2=$(realpath "$2")
 # together <hex bytes...>: one send, as a busy editor finds them waiting.
 together() { tmux -L "$socket" send-keys -t editor -H "$@"; }
 
-# run_keys <program> <rows> <cols>: each run has a server of its own, as a
-# new one on the socket of a server just killed may find it still going.
+# run_keys <program> <rows> <cols>
 run_keys() {
-  socket="qw-keys-$$-$2"
   printf 'one\r\ntwo\r\nthree\r\n' >"$work/keys.txt"
   open_session "$2" "$3" "'$1' keys.txt"
   wait_row 1 "one"
