@@ -82,7 +82,7 @@ int describe_key(int, int16_t) {
   KeyCode code = read_binding_key(false);
   echo_key_name(code);
   echo_if_discmd(" ");
-  const char* target = binding_target_name(find_binding(code));
+  const char* target = binding_target_name(find_binding(meta_for_unbound_alt(code)));
   echo_if_discmd(target ? target : "Not Bound");
   return TRUE;
 }

@@ -55,6 +55,9 @@ struct CommandState {
 
   // Filled by the macro language when the editor starts.
   MacroHooks macro_hooks;
+  // Runs a mouse key that has no binding (the wheel); the mouse subsystem
+  // fills it at start-up. Until then such keys are ignored.
+  int (*unbound_mouse_key)(KeyCode key) = nullptr;
 
   // Starts with the default bindings, $wraphook on wrap-word and the other
   // hooks on nop.

@@ -18,7 +18,8 @@ inline constexpr int BUFFER_NAME_REPLY_SIZE = MAX_BUFFER_NAME;
 // terminal (recorded while a macro records; that key becomes $lastkey).
 KeyCode next_raw_key();
 // One key code, assembled from the driver's special-key sequence; control
-// characters become KF_CONTROL plus the character XOR 64.
+// characters become KF_CONTROL plus the character XOR 64, except in text
+// (KF_LITERAL), which keeps its character as it came.
 KeyCode read_key();
 // A whole command key: a key bound to meta-prefix or ctlx-prefix is folded
 // with the key after it.
@@ -27,6 +28,9 @@ KeyCode read_command_key();
 // whole command key; from a macro line, the argument read as a key name.
 KeyCode read_binding_key(bool single);
 int key_to_char(KeyCode k);
+// A function, cursor, Alt, mouse or prefixed key: it has no character to put
+// into a reply, so the line editors refuse it.
+bool key_has_no_character(KeyCode k);
 KeyCode char_to_key(int c);
 
 // Asks "question [y/n]? ": TRUE for y or Y, ABORT for the abort key, else

@@ -7,6 +7,7 @@
 #include "display/virtual_screen.h"
 #include "edit/char_class.h"
 #include "macro/macro_init.h"
+#include "mouse/mouse_commands.h"
 
 int editor_main(int argc, char** argv) {
   ed->exit_requested = false;
@@ -17,6 +18,7 @@ int editor_main(int argc, char** argv) {
   }
   macro_init();
   init_char_tables();
+  mouse_attach();
   process_command_line(argc, argv);
   int status = command_loop();
   vt_tidy();

@@ -173,9 +173,9 @@ int file_open_write(const char* name, const char* mode) {
   return opened_for_writing(runtime::open_file(name, full_mode));
 }
 
-int file_open_new(const char* name, const char* like) {
+int file_open_new(const char* name, const char* like, unsigned mode) {
   bool exists = false;
-  runtime::FileHandle file = runtime::create_new_file(name, like, exists);
+  runtime::FileHandle file = runtime::create_new_file(name, like, mode, exists);
   if (!file && exists) return FIO_NOT_FOUND;
   return opened_for_writing(std::move(file));
 }

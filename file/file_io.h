@@ -29,10 +29,11 @@ int file_open_read(const char* name);
 // Mode "w" or "a"; "Cannot open file for writing" on failure.
 int file_open_write(const char* name, const char* mode);
 // Opens a file that must not exist yet, with the permission bits and owner
-// of the existing file `like` (the safe save's temporary). FIO_NOT_FOUND,
-// without a message, when the name is taken; FIO_ERROR with the message of
+// of the existing file `like`, or with `mode` when there is none (the safe
+// save's temporary, emergency and safety copies). FIO_NOT_FOUND, without a
+// message, when the name is taken; FIO_ERROR with the message of
 // file_open_write otherwise.
-int file_open_new(const char* name, const char* like);
+int file_open_new(const char* name, const char* like, unsigned mode);
 int file_close();
 int file_put_line(const uint8_t* text, int length);
 // The next line, as ed->file_line and ed->file_line_length.

@@ -28,7 +28,8 @@ Options options_from_environment() {
 }
 
 Machine::Machine(host::Console& console, Options options)
-    : video_(std::make_unique<Video>(memory_, console, options)),
+    : console_(console),
+      video_(std::make_unique<Video>(memory_, console, options)),
       keyboard_(std::make_unique<KeyboardBios>(memory_, console)),
       mouse_(std::make_unique<MouseDriver>(console, *keyboard_, *video_)),
       dos_(std::make_unique<DosServices>(*this)) {
@@ -55,6 +56,13 @@ void Machine::int86(uint8_t number, Registers& r) {
     case 0x21:
       if (r.ax == 0x4406) present();
       dos_->int21(r);
+      break;
+    case 0x2F:
+      if (r.ax == 0x1680) {  // release the time slice: idle until input
+        present();
+        if (!keyboard_->fill()) console_.poll(-1);
+        r.set_al(0);
+      }
       break;
     case 0x33:
       if (mouse_->installed()) mouse_->int33(r);
@@ -84,5 +92,8 @@ uint8_t inp(uint16_t port) { return the_machine->inp(port); }
 void outp(uint16_t port, uint8_t value) { the_machine->outp(port, value); }
 uint8_t* far_pointer(FarPtr p) { return the_machine->memory().at(p); }
 uint8_t* far_pointer(uint16_t seg, uint16_t off) { return the_machine->memory().at(seg, off); }
+
+DisplaySize host_display_size() { return {the_machine->host_rows(), the_machine->host_cols()}; }
+void use_display_area(int rows, int cols) { the_machine->video().set_shown_area(rows, cols); }
 
 }  // namespace pc

@@ -47,7 +47,12 @@ class Machine {
   // Shows video memory on the console if it changed since last shown.
   void present();
 
+  // The host terminal's size in cells.
+  int host_rows() const { return console_.rows(); }
+  int host_cols() const { return console_.cols(); }
+
  private:
+  host::Console& console_;
   Memory memory_;
   std::unique_ptr<Video> video_;
   std::unique_ptr<KeyboardBios> keyboard_;
@@ -67,5 +72,19 @@ uint8_t inp(uint16_t port);
 void outp(uint16_t port, uint8_t value);
 uint8_t* far_pointer(FarPtr p);
 uint8_t* far_pointer(uint16_t seg, uint16_t off);
+
+// Two calls of the emulation itself, with no BIOS counterpart, for a program
+// that knows its monitor is the host's terminal: the terminal's size in
+// cells, and how much of the display (rows and columns from the top left)
+// the program uses, which is then all that is shown. The idle call (int 2Fh
+// AX=1680h, release the time slice, AL=0 on return) waits until a key, a
+// mouse event or a new terminal size arrives.
+struct DisplaySize {
+  int rows = 0;
+  int cols = 0;
+  friend bool operator==(const DisplaySize&, const DisplaySize&) = default;
+};
+DisplaySize host_display_size();
+void use_display_area(int rows, int cols);
 
 }  // namespace pc
