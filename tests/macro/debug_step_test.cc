@@ -4,6 +4,7 @@
 
 #include "core/editor.h"
 #include "macro/macro_line.h"
+#include "macro/values.h"
 #include "tests/macro/runner_fixture.h"
 
 namespace {
@@ -13,6 +14,11 @@ class DebugStep : public MacroTest {
   void SetUp() override {
     MacroTest::SetUp();
     ed->debug = true;
+  }
+  static std::string track() {
+    char value[MACRO_VALUE_SIZE];
+    user_variable_value("track", value);
+    return value;
   }
 };
 
@@ -48,6 +54,27 @@ TEST_F(DebugStep, MetaStopsAndSSkipsOneLine) {
   EXPECT_EQ(main_text(), "abp1p2c");
   EXPECT_TRUE(ed->debug);
   EXPECT_FALSE(test_screen().starved);
+}
+
+// "e" evaluates into %track and shows it; "t" keeps the expression and
+// shows its value before each line; "?" shows the keys; others beep.
+TEST_F(DebugStep, EvaluateAndTrack) {
+  test_type("e&add 1 2\rx?");
+  test_type(" ");
+  EXPECT_EQ(run_lines({"insert-string a"}), TRUE);
+  EXPECT_EQ(track(), "3");
+  EXPECT_STREQ(ed->last_message,
+               "(e)val exp, (c/x)ommand, (t)rack exp, (^G)abort, <SP>exec, <META> stop debug");
+  test_type("t$curcol\r  ");
+  EXPECT_EQ(run_lines({"insert-string b", "insert-string c"}), TRUE);
+  EXPECT_STREQ(ed->last_message, "<<<[=2][test]:insert-string c>>>");
+  EXPECT_STREQ(ed->tracked_command, "set %track $curcol");
+  ed->tracked_command[0] = '\0';
+  int beeps = test_screen().beeps;
+  test_type("z ");
+  EXPECT_EQ(run_lines({"insert-string d"}), TRUE);
+  EXPECT_EQ(test_screen().beeps, beeps + 1);
+  EXPECT_EQ(main_text(), "abcd");
 }
 
 // "c" and "x" run a command typed at the prompt; $status stays the macro's
