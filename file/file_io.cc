@@ -176,7 +176,7 @@ int file_open_write(const char* name, const char* mode) {
 int file_open_new(const char* name, const char* like, unsigned mode) {
   bool exists = false;
   runtime::FileHandle file = runtime::create_new_file(name, like, mode, exists);
-  if (!file && exists) return FIO_NOT_FOUND;
+  if (!file) return exists ? FIO_NOT_FOUND : FIO_ERROR;
   return opened_for_writing(std::move(file));
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/editor.h"
+#include "core/line.h"
 #include "display/message_line.h"
 #include "file/file_io.h"
 #include "machine/runtime/files.h"
@@ -19,6 +20,16 @@ void report_line_count(int status, const char* verb, int32_t count) {
                                                   : "";
   if (*trouble) ed->current_buffer->flags |= BF_TRUNCATED;
   ml_write("[%s%s %D line%s]", trouble, verb, count, count > 1 ? "s" : "");
+}
+
+int write_buffer_lines(int32_t& count) {
+  Line* header = ed->current_buffer->header;
+  for (Line* lp = header->next; lp != header; lp = lp->next) {
+    int status = file_put_line(lp->text(), lp->used);
+    if (status != FIO_OK) return status;
+    ++count;
+  }
+  return FIO_OK;
 }
 
 bool refuse_special_file(const char* name) {

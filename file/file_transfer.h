@@ -14,6 +14,9 @@ void report_line_count(int status, const char* verb, int32_t count);
 // a directory or a device holds no text. Anything else is refused, with a
 // message, before any buffer is touched. True when refused.
 bool refuse_special_file(const char* name);
+// Every line of the current buffer to the open file, counted; the status
+// of the first line that fails, else FIO_OK.
+int write_buffer_lines(int32_t& count);
 // A file that exists but cannot be opened: said so, never taken for a new
 // file. True when that was the case.
 bool report_unreadable(const char* name);

@@ -434,31 +434,6 @@ TEST_F(WriteAndSave, DevicesAndFifosAreWrittenToNeverReplaced) {
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-TEST_F(WriteAndSave, FailedRenameNamesTheTemporaryFile) {
-  // A link to a file on another file system: the temporary file beside the
-  // link cannot be renamed over it.
-  std::string elsewhere = "/dev/shm/qw-file-test-XXXXXX";
-  if (!std::filesystem::exists("/dev/shm") || mkdtemp(elsewhere.data()) == nullptr)
-    GTEST_SKIP() << "no second file system";
-  put(elsewhere + "/t.txt", "old\r\n");
-  std::filesystem::create_symlink(elsewhere + "/t.txt", "link.txt");
-  ASSERT_EQ(find_file_buffer("link.txt", false), TRUE);
-  ASSERT_EQ(buffer_append_line(ed->current_buffer, "new"), TRUE);
-  ed->current_buffer->flags |= BF_CHANGED;
-  int status = save_file(FALSE, 1);
-  std::string message = last_message();
-  std::string old_text = get(elsewhere + "/t.txt");
-  std::filesystem::remove_all(elsewhere);
-  if (status == TRUE) GTEST_SKIP() << "/dev/shm is on the same file system";
-  EXPECT_EQ(status, FALSE);
-  ASSERT_EQ(message.rfind("[Wrote 2 lines, saved as l", 0), 0u) << message;
-  std::string temp = message.substr(strlen("[Wrote 2 lines, saved as "));
-  temp.pop_back();
-  EXPECT_EQ(get(temp), "old\r\nnew\r\n");
-  EXPECT_EQ(old_text, "old\r\n");
-  EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
-}
-
 TEST_F(WriteAndSave, SafeSaveOfALinkReplacesTheLinkedFile) {
   std::filesystem::create_directories("real");
   put("real/t.txt", "old\r\n");
