@@ -32,6 +32,22 @@ int write_buffer_lines(int32_t& count) {
   return FIO_OK;
 }
 
+void stamp_from_open_file(Buffer* bp) {
+  FileStamp& d = bp->disk;
+  d.known = runtime::file_stamp(ed->open_file.get(), d.size, d.mtime);
+}
+
+void stamp_from_file_name(Buffer* bp) {
+  FileStamp& d = bp->disk;
+  d.known = runtime::file_stamp(bp->file_name, d.size, d.mtime);
+}
+
+bool changed_on_disk(const Buffer* bp) {
+  int64_t size, mtime;
+  if (!bp->disk.known || !runtime::file_stamp(bp->file_name, size, mtime)) return false;
+  return size != bp->disk.size || mtime != bp->disk.mtime;
+}
+
 bool refuse_special_file(const char* name) {
   switch (runtime::file_kind(name)) {
     case runtime::FileKind::DIRECTORY:

@@ -172,6 +172,21 @@ uint8_t* write_space(File* f, size_t n) {
 
 bool has_error(const File* f) { return f->error; }
 
+namespace {
+
+bool stamp_of(const struct stat& st, int64_t& size, int64_t& mtime) {
+  size = int64_t(st.st_size);
+  mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return true;
+}
+
+}  // namespace
+
+bool file_stamp(const File* f, int64_t& size, int64_t& mtime) {
+  struct stat st;
+  return fstat(f->fd, &st) == 0 && stamp_of(st, size, mtime);
+}
+
 bool close_file(FileHandle f) {
   bool ok = !f->out || f->flush();
   int fd = f->fd;
@@ -188,6 +203,11 @@ bool host_stat(const char* name, struct stat& st) {
 }
 
 }  // namespace
+
+bool file_stamp(const char* name, int64_t& size, int64_t& mtime) {
+  struct stat st;
+  return host_stat(name, st) && stamp_of(st, size, mtime);
+}
 
 FileKind file_kind(const char* name) {
   struct stat st;

@@ -446,6 +446,52 @@ TEST_F(WriteAndSave, SafeSaveOfALinkReplacesTheLinkedFile) {
   EXPECT_EQ(get("real/t.txt"), "old\r\nmore\r\n");
 }
 
+TEST_F(WriteAndSave, AFileChangedOnDiskIsOverwrittenOnlyWhenConfirmed) {
+  put("shared.txt", "mine\r\n");
+  ASSERT_EQ(find_file_buffer("shared.txt", false), TRUE);
+  Buffer* bp = ed->current_buffer;
+  // Unchanged on disk: saved without a question, again and again.
+  for (int i = 0; i < 2; ++i) {
+    bp->flags |= BF_CHANGED;
+    EXPECT_EQ(save_file(FALSE, 1), TRUE);
+    EXPECT_EQ(last_message(), "[Wrote 1 line]");
+  }
+  EXPECT_FALSE(test_screen().starved);
+
+  // Another program writes the file: a new size, or the same size at
+  // another time.
+  for (bool same_size : {false, true}) {
+    SCOPED_TRACE(same_size);
+    put("shared.txt", same_size ? "ther\r\n" : "theirs\r\n");
+    if (same_size) {
+      timespec times[2] = {{0, UTIME_OMIT}, {1234567, 0}};
+      ASSERT_EQ(utimensat(AT_FDCWD, "shared.txt", times, 0), 0);
+    }
+    const std::string theirs = get("shared.txt");
+    bp->flags |= BF_CHANGED;
+    test_type("n");
+    EXPECT_EQ(save_file(FALSE, 1), FALSE);
+    EXPECT_EQ(last_message(), "[Aborted]");
+    EXPECT_EQ(get("shared.txt"), theirs);
+    test_type("y");
+    EXPECT_EQ(save_file(FALSE, 1), TRUE);
+    EXPECT_EQ(get("shared.txt"), "mine\r\n");
+  }
+
+  // A file written under a new name, or renamed, is known afresh.
+  test_type("other.txt\r");
+  ASSERT_EQ(write_file(FALSE, 1), TRUE);
+  bp->flags |= BF_CHANGED;
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  put("third.txt", "someone's\r\n");
+  test_type("third.txt\r");
+  ASSERT_EQ(change_file_name(FALSE, 1), TRUE);
+  bp->flags |= BF_CHANGED;
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  EXPECT_EQ(get("third.txt"), "mine\r\n");
+  EXPECT_FALSE(test_screen().starved);
+}
+
 TEST_F(WriteAndSave, ChangeFileName) {
   Buffer* bp = ed->current_buffer;
   bp->modes |= MD_VIEW;
