@@ -15,8 +15,9 @@ bool file_name_fits(const char* name) {
 }
 
 void report_line_count(int status, const char* verb, int32_t count) {
-  const char* trouble = status == FIO_ERROR ? "I/O ERROR, "
+  const char* trouble = status == FIO_ERROR       ? "I/O ERROR, "
                         : status == FIO_NO_MEMORY ? "OUT OF MEMORY, "
+                        : ed->stopped_at_ctrl_z   ? "STOPPED AT CTRL-Z, "
                                                   : "";
   if (*trouble) ed->current_buffer->flags |= BF_TRUNCATED;
   ml_write("[%s%s %D line%s]", trouble, verb, count, count > 1 ? "s" : "");

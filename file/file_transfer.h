@@ -7,8 +7,9 @@ struct Buffer;
 // Names that do not fit a buffer's file name are refused, never cut: a cut
 // name would read or write another file. Writes "File name too long".
 bool file_name_fits(const char* name);
-// "[Read 12 lines]", "[I/O ERROR, Inserted 1 line]"...; marks the current
-// buffer BF_TRUNCATED when the transfer stopped early.
+// "[Read 12 lines]", "[I/O ERROR, Inserted 1 line]", "[STOPPED AT CTRL-Z,
+// Read 3 lines]"...; marks the current buffer BF_TRUNCATED when the
+// transfer stopped early.
 void report_line_count(int status, const char* verb, int32_t count);
 // Only a regular file is read: a FIFO would wait for a writer for good, and
 // a directory or a device holds no text. Anything else is refused, with a

@@ -13,6 +13,7 @@
 #include "core/editor.h"
 #include "core/line.h"
 #include "file/file_commands.h"
+#include "display/update.h"
 #include "file/file_io.h"
 #include "tests/file/file_fixture.h"
 #include "tests/support/test_editor.h"
@@ -184,6 +185,40 @@ TEST_F(FindFile, OverlongLineTruncatesTheRead) {
   test_type("y");
   EXPECT_EQ(save_file(FALSE, 1), TRUE);
   EXPECT_EQ(get("big.txt"), "a\r\nb\r\n");
+}
+
+TEST_F(FindFile, CtrlZWithTextAfterItTruncatesTheRead) {
+  struct Case {
+    std::string bytes;
+    const char* message;
+    bool truncated;
+  };
+  const Case cases[] = {
+      {"a\r\nb\r\n\x1a", "[Read 2 lines]", false},  // the DOS end marker
+      {"a\r\nb\x1a", "[Read 2 lines]", false},
+      {"a\r\n\x1a\r\nmore\r\n", "[STOPPED AT CTRL-Z, Read 1 line]", true},
+      {"a\r\nb\x1a\x1a", "[STOPPED AT CTRL-Z, Read 2 lines]", true},
+  };
+  // Also with the Ctrl-Z as the last byte of the reader's first chunk.
+  for (int chunk : {FILE_CHUNK_SIZE, 4}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.bytes);
+      ed->chunk_size = chunk;
+      put("z.txt", c.bytes);
+      EXPECT_EQ(read_file_into_buffer("z.txt", false), TRUE);
+      EXPECT_EQ(last_message(), c.message);
+      EXPECT_EQ(bool(ed->current_buffer->flags & BF_TRUNCATED), c.truncated);
+    }
+  }
+  ed->chunk_size = FILE_CHUNK_SIZE;
+  // The mode line shows the cut, and saving asks first.
+  update(false);
+  EXPECT_EQ(test_row(23).substr(0, 4), "#===");
+  ed->current_buffer->flags |= BF_CHANGED;
+  test_type("n");
+  EXPECT_EQ(save_file(FALSE, 1), FALSE);
+  EXPECT_EQ(last_message(), "[Aborted]");
+  EXPECT_EQ(get("z.txt"), "a\r\nb\x1a\x1a");
 }
 
 TEST_F(FindFile, RunningOutOfMemoryKeepsWhatWasRead) {
