@@ -128,18 +128,18 @@ int file_get_line() {
     if (!lf) {
       ed->chunk_next = ed->chunk_end;
       gathering = true;
-      if (!gather(start, available)) return FIO_NO_MEMORY;
+      if (!gather(start, available)) return FIO_LINE_TOO_LONG;
       continue;
     }
     note_line_end(lf, start, gathering);
     int length = int(lf - start);
     ed->chunk_next += length + 1;
     if (gathering) {
-      if (!gather(start, length)) return FIO_NO_MEMORY;
+      if (!gather(start, length)) return FIO_LINE_TOO_LONG;
       return hand_out_gathered();
     }
     length -= trailing_returns(start, length);
-    if (length > MAX_LINE_LENGTH) return FIO_NO_MEMORY;
+    if (length > MAX_LINE_LENGTH) return FIO_LINE_TOO_LONG;
     return hand_out(start, length);
   }
   if (ed->read_failed) {

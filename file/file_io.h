@@ -23,6 +23,7 @@ enum FileStatus {
   FIO_ERROR = 3,
   FIO_NO_MEMORY = 4,
   FIO_DELETE_FAILED = 6,
+  FIO_LINE_TOO_LONG = 7,  // a line longer than a line can hold ends the read
 };
 
 int file_open_read(const char* name);

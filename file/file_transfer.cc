@@ -17,6 +17,7 @@ bool file_name_fits(const char* name) {
 void report_line_count(int status, const char* verb, int32_t count) {
   const char* trouble = status == FIO_ERROR       ? "I/O ERROR, "
                         : status == FIO_NO_MEMORY ? "OUT OF MEMORY, "
+                        : status == FIO_LINE_TOO_LONG ? "LINE TOO LONG, "
                         : ed->stopped_at_ctrl_z   ? "STOPPED AT CTRL-Z, "
                                                   : "";
   if (*trouble) ed->current_buffer->flags |= BF_TRUNCATED;

@@ -171,7 +171,7 @@ TEST_F(FindFile, OverlongNameIsRefusedNotCut) {
 TEST_F(FindFile, OverlongLineTruncatesTheRead) {
   put("big.txt", "a\r\nb\r\n" + std::string(40000, 'x') + "\r\nafter\r\n");
   EXPECT_EQ(find_file_buffer("big.txt", false), TRUE);
-  EXPECT_EQ(last_message(), "[OUT OF MEMORY, Read 2 lines]");
+  EXPECT_EQ(last_message(), "[LINE TOO LONG, Read 2 lines]");
   EXPECT_EQ(buffer_text(), "a\nb");
   Buffer* bp = ed->current_buffer;
   EXPECT_TRUE(bp->flags & BF_TRUNCATED);
