@@ -122,6 +122,33 @@ TEST_F(FindFile, ASpellingInAnotherCaseFindsTheOldBuffer) {
   EXPECT_EQ(last_message(), "[Old buffer]");
 }
 
+TEST_F(FindFile, ANameThatExistsAsTypedWinsOverAnotherCase) {
+  put("MiXeD.txt", "upper\r\n");
+  put("mixed.txt", "lower\r\n");
+  ASSERT_EQ(find_file_buffer("MiXeD.txt", false), TRUE);
+  Buffer* upper = ed->current_buffer;
+  EXPECT_STREQ(upper->file_name, "MiXeD.txt");
+  EXPECT_EQ(buffer_text(), "upper");
+  ASSERT_EQ(buffer_append_line(upper, "saved"), TRUE);
+  upper->flags |= BF_CHANGED;
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  EXPECT_EQ(get("MiXeD.txt"), "upper\r\nsaved\r\n");
+  EXPECT_EQ(get("mixed.txt"), "lower\r\n");
+
+  // The other spelling is the other file, not the old buffer; a spelling
+  // that exists in neither form finds a file by ignoring case as before.
+  ASSERT_EQ(find_file_buffer("mixed.txt", false), TRUE);
+  Buffer* lower = ed->current_buffer;
+  EXPECT_NE(lower, upper);
+  EXPECT_EQ(buffer_text(), "lower");
+  EXPECT_EQ(find_file_buffer("MIXED.TXT", false), TRUE);
+  EXPECT_EQ(ed->current_buffer, lower);
+  EXPECT_EQ(last_message(), "[Old buffer]");
+  EXPECT_EQ(find_file_buffer("MiXeD.txt", false), TRUE);
+  EXPECT_EQ(ed->current_buffer, upper);
+  EXPECT_EQ(listing(), "MiXeD.txt mixed.txt");
+}
+
 TEST_F(FindFile, DosNamesAreLowerCased) {
   EXPECT_EQ(find_file_buffer("D:\\WORK\\NOTES.TXT", false), FALSE);
   EXPECT_STREQ(ed->current_buffer->name, "notes.txt");
