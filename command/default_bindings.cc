@@ -17,6 +17,8 @@
 #include "edit/word_commands.h"
 #include "file/cipher.h"
 #include "file/file_commands.h"
+#include "macro/variable_commands.h"
+#include "mouse/mouse_commands.h"
 #include "search/hunt_commands.h"
 #include "search/incremental_search.h"
 #include "search/replace_commands.h"
@@ -85,9 +87,11 @@ constexpr DefaultBinding table[] = {
     {key("^X0"), delete_window},
     {key("^X1"), delete_other_windows},
     {key("^X2"), split_current_window},
+    {key("^XA"), set},
     {key("^XB"), select_buffer},
     {key("^XE"), execute_macro},
     {key("^XF"), set_fill_column},
+    {key("^XG"), display},
     {key("^XK"), delete_buffer},
     {key("^XM"), add_mode},
     {key("^XN"), change_file_name},
@@ -136,6 +140,11 @@ constexpr DefaultBinding table[] = {
     {key("M-W"), copy_region},
     {key("M-Z"), quick_exit},
     {key("M-^?"), delete_previous_word},
+    {key("MSa"), mouse_move_down},
+    {key("MSb"), mouse_move_up},
+    {key("MSe"), mouse_region_down},
+    {key("MSf"), mouse_region_up},
+    {key("MS1"), mouse_resize_screen},
     {key("A-B"), list_screens},
     {key("A-C"), cycle_screens},
     {key("A-D"), delete_screen},

@@ -6,6 +6,7 @@
 #include "core/text_model_init.h"
 #include "display/virtual_screen.h"
 #include "edit/char_class.h"
+#include "mouse/mouse_commands.h"
 
 int editor_main(int argc, char** argv) {
   ed->exit_requested = false;
@@ -15,6 +16,7 @@ int editor_main(int argc, char** argv) {
     return 1;
   }
   init_char_tables();
+  mouse_attach();
   process_command_line(argc, argv);
   int status = command_loop();
   vt_tidy();

@@ -33,13 +33,15 @@ inline constexpr uint8_t MOUSE_LEFT = 0x01;
 inline constexpr uint8_t MOUSE_RIGHT = 0x02;
 inline constexpr uint8_t MOUSE_MIDDLE = 0x04;
 
-// The pointer after one mouse report: every press, release and drag is one
-// event, so a click shorter than the program's polling interval is not lost.
+// The pointer after one mouse report: every press, release, drag and wheel
+// notch is one event, so a click shorter than the program's polling
+// interval is not lost.
 struct MouseEvent {
   int col = 0;          // cell column of the pointer
   int row = 0;          // cell row
   uint8_t buttons = 0;  // MOUSE_ bits held down
   uint8_t shift = 0;    // SHIFT_ bits held with it
+  int wheel = 0;        // notches turned: -1 up (away from the user), 1 down
   friend bool operator==(const MouseEvent&, const MouseEvent&) = default;
 };
 

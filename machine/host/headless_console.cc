@@ -72,6 +72,7 @@ void HeadlessConsole::take_decoded() {
   while (decoder_.next_mouse(event)) {
     if (mouse_) mice_.push_back(event);
   }
+  if (decoder_.take_refused() > 0) beep();
 }
 
 const Cell& HeadlessConsole::cell(int row, int col) const {

@@ -266,6 +266,7 @@ class RealTerminal final : public TerminalConsole {
     while (decoder_.next_mouse(event)) {
       if (mouse_) mice_.push_back(event);
     }
+    if (decoder_.take_refused() > 0) beep();
   }
 
   void draw() {

@@ -29,6 +29,8 @@ void MouseDriver::reset() {
   x_ = 320;
   y_ = (max_y_ + 1) / 2;
   buttons_ = 0;
+  wheel_enabled_ = false;
+  wheel_ = 0;
   hide_count_ = 1;
 }
 
@@ -47,6 +49,7 @@ void MouseDriver::take_event() {
   y_ = event.row * 8;
   clip();
   buttons_ = event.buttons;
+  wheel_ = std::clamp(wheel_ + event.wheel, -128, 127);
   keyboard_.set_shift_flags(event.shift);
 }
 
@@ -64,6 +67,8 @@ void MouseDriver::int33(Registers& r) {
     case 0x03:
       take_event();
       r.bx = buttons_;
+      if (wheel_enabled_) r.set_bh(uint8_t(int8_t(wheel_)));
+      wheel_ = 0;
       r.cx = uint16_t(x_);
       r.dx = uint16_t(y_);
       break;
@@ -81,6 +86,12 @@ void MouseDriver::int33(Registers& r) {
       min_y_ = std::min<int16_t>(int16_t(r.cx), int16_t(r.dx));
       max_y_ = std::max<int16_t>(int16_t(r.cx), int16_t(r.dx));
       clip();
+      break;
+    case 0x11:
+      wheel_enabled_ = true;
+      r.ax = 0x574D;
+      r.bx = 0;
+      r.cx = 0x0001;  // a wheel
       break;
     default: break;
   }

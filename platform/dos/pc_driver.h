@@ -28,6 +28,7 @@ struct PcDriver {
   uint8_t saved_break_state = 0;
   bool mouse_present = false;
   int mouse_buttons = 0;
+  bool mouse_wheel = false;  // the driver reports a wheel (its AX=11h extension)
   uint8_t last_buttons = 0;  // buttons at the last reported mouse event
   PcInputQueue input;
 };

@@ -25,14 +25,19 @@ void mouse_call(uint16_t ax) {
   pc::int86(MOUSE, r);
 }
 
-// BIOS extended read. An extended key leaves its key code's flag byte and
-// character queued behind the 0 returned now.
+// BIOS extended read. An extended key, or a character given as text, leaves
+// its key code's flag byte and character queued behind the 0 returned now.
 int read_keyboard() {
   pc::Registers r;
   r.ax = 0x1000;
   pc::int86(KEYBOARD, r);
-  if (pc_key_is_character(r.al())) return r.al();
-  KeyCode code = pc_key_to_key_code(r.al(), r.ah());
+  KeyCode code;
+  if (pc_key_is_text(r.al(), r.ah()))
+    code = KF_LITERAL | r.al();
+  else if (pc_key_is_character(r.al()))
+    return r.al();
+  else
+    code = pc_key_to_key_code(r.al(), r.ah());
   PcInputQueue& input = pc_driver().input;
   input.push(uint8_t(code >> 8));
   input.push(uint8_t(code & 0xFF));

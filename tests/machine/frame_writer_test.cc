@@ -291,8 +291,26 @@ TEST(Cp437, NoGlyphIsAControlByte) {
   EXPECT_STREQ(cp437_utf8(0x7F), "⌂");
   EXPECT_STREQ(cp437_utf8(0xDB), "█");
   EXPECT_STREQ(cp437_utf8(0xFF), " ");
-  EXPECT_EQ(cp437_from_unicode(0x2502), 0xB3);
-  EXPECT_EQ(cp437_from_unicode(0x263A), std::nullopt);  // only 20h-7Eh, 80h-FEh
+}
+
+// The code point of a glyph of one, two or three UTF-8 bytes.
+uint32_t code_point_of(const std::string& glyph) {
+  static constexpr uint8_t LEAD_BITS[] = {0, 0x7F, 0x1F, 0x0F};
+  uint32_t cp = uint8_t(glyph[0]) & LEAD_BITS[glyph.size()];
+  for (size_t i = 1; i < glyph.size(); ++i) cp = cp << 6 | (uint8_t(glyph[i]) & 0x3F);
+  return cp;
+}
+
+// Every byte but the blank 00h is typed back from its own glyph.
+TEST(Cp437, EachGlyphNamesItsByte) {
+  for (int ch = 1; ch < 0xFF; ++ch) {
+    EXPECT_EQ(cp437_from_unicode(code_point_of(cp437_utf8(uint8_t(ch)))), ch) << ch;
+  }
+  EXPECT_EQ(cp437_from_unicode(0x263A), 0x01);  // ☺
+  EXPECT_EQ(cp437_from_unicode(0x00A0), 0xFF);  // no-break space
+  EXPECT_EQ(cp437_from_unicode(0x20AC), std::nullopt);  // € is not in the code page
+  EXPECT_EQ(cp437_from_unicode(0x0000), std::nullopt);
+  EXPECT_EQ(cp437_from_unicode(0x000D), std::nullopt);  // a control is not a glyph
 }
 
 }  // namespace
