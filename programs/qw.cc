@@ -7,7 +7,7 @@
 #include "platform/dos/pc_platform.h"
 
 int main(int argc, char** argv) {
-  host::OpenResult opened = host::open_terminal_console();
+  host::OpenResult opened = host::open_terminal_console(/*mouse=*/true);
   if (!opened.console) {
     fprintf(stderr, "%s\n", opened.error.c_str());
     return 1;

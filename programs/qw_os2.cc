@@ -7,7 +7,8 @@
 #include "platform/os2/os2_platform.h"
 
 int main(int argc, char** argv) {
-  host::OpenResult opened = host::open_terminal_console();
+  // The OS/2 driver has no mouse: the terminal keeps its own selection.
+  host::OpenResult opened = host::open_terminal_console(/*mouse=*/false);
   if (!opened.console) {
     fprintf(stderr, "%s\n", opened.error.c_str());
     return 1;
