@@ -169,6 +169,7 @@ class RealTerminal final : public TerminalConsole {
   }
   bool key_waiting() const override { return !keys_.empty(); }
   bool mouse_present() const override { return mouse_; }
+  bool mouse_waiting() const override { return !mice_.empty(); }
   bool next_mouse(MouseEvent& event) override {
     if (mice_.empty()) return false;
     event = mice_.front();

@@ -73,9 +73,11 @@ CallKind kind_of(uint8_t number, const Registers& r) {
 
 void Machine::before_input_question(bool mouse) {
   if (idle_.questions == 0) idle_.asked_mouse = false;
-  if (idle_.questions >= 2 && idle_.asked_mouse && !keyboard_->has_key()) {
+  const bool input_queued =
+      keyboard_->has_key() || console_.key_waiting() || console_.mouse_waiting();
+  if (idle_.questions >= 2 && idle_.asked_mouse && !input_queued) {
     present();
-    console_.poll(IDLE_WAIT_MS);  // returns at once when input is queued
+    console_.poll(IDLE_WAIT_MS);
   }
   if (idle_.questions < 2) ++idle_.questions;
   idle_.asked_mouse = idle_.asked_mouse || mouse;

@@ -84,6 +84,12 @@ TEST_F(IdleTest, InputAlreadyWaitingIsNotSlept) {
   console.waits.clear();
   mouse_question();
   key_question();
+  call(0x16, 0x1000);  // the key read
+  key_question();
+  mouse_question();
+  console.move_mouse(3, 4, host::MOUSE_LEFT);  // a mouse event waiting
+  key_question();
+  mouse_question();
   EXPECT_TRUE(console.waits.empty());
 }
 
