@@ -5,6 +5,7 @@
 #include <string>
 
 #include "command/command_loop.h"
+#include "command/startup_search.h"
 #include "core/editor.h"
 #include "display/message_line.h"
 #include "display/update.h"
@@ -132,7 +133,10 @@ void go_where_asked(const Requests& requests) {
 void process_command_line(int argc, char** argv) {
   Requests requests;
   for (int i = 1; i < argc; ++i) {
-    if (argv[i][0] == '@') continue;  // names a startup file, never a file to edit
+    if (argv[i][0] == '@') {
+      run_startup_file(argv[i] + 1);  // never a file to edit
+      continue;
+    }
     if (argv[i][0] == '-' || argv[i][0] == '+')
       take_option(argv[i], requests);
     else

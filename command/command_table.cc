@@ -18,10 +18,12 @@
 #include "edit/word_commands.h"
 #include "file/cipher.h"
 #include "file/file_commands.h"
+#include "macro/variable_commands.h"
 #include "mouse/mouse_commands.h"
 #include "search/hunt_commands.h"
 #include "search/incremental_search.h"
 #include "search/replace_commands.h"
+#include "tags/tag_commands.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ constexpr CommandEntry command_table[] = {
     {"add-global-mode", add_global_mode},
     {"add-mode", add_mode},
     {"append-file", append_file},
+    {"back-from-tag-word", back_from_tag_word},
     {"backward-character", backward_character},
     {"begin-macro", begin_macro},
     {"beginning-of-file", beginning_of_file},
@@ -69,8 +72,10 @@ constexpr CommandEntry command_table[] = {
     {"delete-screen", delete_screen},
     {"delete-window", delete_window},
     {"describe-key", describe_key},
+    {"describe-variables", describe_variables},
     {"detab-line", detab_line},
     {"detab-region", detab_line},
+    {"display", display},
     {"end-macro", end_macro},
     {"end-of-file", end_of_file},
     {"end-of-line", end_of_line},
@@ -134,6 +139,7 @@ constexpr CommandEntry command_table[] = {
     {"query-replace-string", query_replace_string},
     {"quick-exit", quick_exit},
     {"quote-character", quote_character},
+    {"re-tag-word", re_tag_word},
     {"read-file", read_file},
     {"redraw-display", redraw_display},
     {"remove-mark", remove_mark},
@@ -148,12 +154,14 @@ constexpr CommandEntry command_table[] = {
     {"search-forward", search_forward},
     {"search-reverse", search_reverse},
     {"select-buffer", select_buffer},
+    {"set", set},
     {"set-encryption-key", set_encryption_key},
     {"set-fill-column", set_fill_column},
     {"set-mark", set_mark},
     {"show-files", show_files},
     {"shrink-window", shrink_window},
     {"split-current-window", split_current_window},
+    {"tag-word", tag_word},
     {"toggle-over-mode", toggle_over_mode},
     {"transpose-characters", transpose_characters},
     {"trim-line", trim_line},

@@ -17,6 +17,7 @@
 #include "edit/word_commands.h"
 #include "file/cipher.h"
 #include "file/file_commands.h"
+#include "macro/variable_commands.h"
 #include "mouse/mouse_commands.h"
 #include "search/hunt_commands.h"
 #include "search/incremental_search.h"
@@ -86,9 +87,11 @@ constexpr DefaultBinding table[] = {
     {key("^X0"), delete_window},
     {key("^X1"), delete_other_windows},
     {key("^X2"), split_current_window},
+    {key("^XA"), set},
     {key("^XB"), select_buffer},
     {key("^XE"), execute_macro},
     {key("^XF"), set_fill_column},
+    {key("^XG"), display},
     {key("^XK"), delete_buffer},
     {key("^XM"), add_mode},
     {key("^XN"), change_file_name},

@@ -51,10 +51,18 @@ struct Buffer {
   char file_name[MAX_FILE_NAME];   // empty when none
   char name[MAX_BUFFER_NAME];      // unique, at most 31 bytes
   char crypt_key[MAX_CRYPT_KEY];   // enciphered key, empty when none
+  // Read from a file whose first line ended with a bare line feed: the
+  // buffer is written back the same way, so a Unix file stays one.
+  bool lf_line_ends;
 };
 
 Buffer* buffer_find(const char* name, bool create, uint8_t flags);
 int buffer_clear(Buffer* bp);
+// A buffer running as a macro keeps its lines until the run ends, so the
+// runner never meets a freed or changed line: buffer_clear and every text
+// primitive ask this first. FALSE after "%Can not change an executing
+// buffer" while bp runs, else TRUE.
+int allow_text_change(const Buffer* bp);
 int buffer_switch(Buffer* bp);
 int buffer_delete(Buffer* bp);
 Buffer* buffer_default_next();

@@ -14,9 +14,10 @@
 #include "macro/macro_state.h"
 #include "mouse/mouse_state.h"
 #include "search/search_state.h"
+#include "tags/tags_state.h"
 
 struct Editor : TextModel, Settings, DisplayState, CommandState, EditState,
-                CharClasses, SearchState, FileState, MacroState, MouseState {
+                CharClasses, SearchState, FileState, MacroState, MouseState, TagsState {
   Terminal term{};
 };
 

@@ -89,6 +89,7 @@ int find_file_buffer(const char* file_name, bool lock) {
   strcpy(name, file_name);
   fold_file_name_case(name);
   if (Buffer* bp = buffer_of_file(name)) return show_old_buffer(bp);
+  if (refuse_special_file(name)) return FALSE;
   Buffer* bp = nullptr;
   int status = choose_buffer(name, bp);
   if (status != TRUE) return status;

@@ -23,13 +23,14 @@ void reset_reader() {
   ed->pending_returns = 0;
   ed->file_line = nullptr;
   ed->file_line_length = 0;
+  ed->first_line_end = LineEnd::NONE;
 }
 
 // The next chunk of the file; false when there is none. A Ctrl-Z ends the
 // file: the chunk stops before it and no further chunk is read.
 bool next_chunk() {
   if (ed->chunk_last) return false;
-  long got = runtime::read_bytes(ed->open_file.get(), ed->chunk.get(), FILE_CHUNK_SIZE);
+  long got = runtime::read_bytes(ed->open_file.get(), ed->chunk.get(), size_t(ed->chunk_size));
   if (got <= 0) {
     ed->chunk_last = true;
     ed->read_failed = got < 0;
@@ -67,6 +68,15 @@ bool gather(const uint8_t* piece, int length) {
   return true;
 }
 
+// The first line feed tells the file's convention. The byte before it is in
+// the chunk, or, when the line feed opens a chunk, among the carriage
+// returns a gathered line holds back.
+void note_line_end(const uint8_t* lf, const uint8_t* start, bool gathering) {
+  if (ed->first_line_end != LineEnd::NONE) return;
+  bool after_cr = lf > start ? lf[-1] == CR : gathering && ed->pending_returns > 0;
+  ed->first_line_end = after_cr ? LineEnd::CR_LF : LineEnd::BARE_LF;
+}
+
 int hand_out(uint8_t* text, int length) {
   text[length] = 0;
   if (ed->cipher_on) cipher(text, length);
@@ -83,7 +93,7 @@ int hand_out_gathered() {
 }
 
 bool allocate_reader() {
-  if (!ed->chunk) ed->chunk.reset(new (std::nothrow) uint8_t[FILE_CHUNK_SIZE + 1]);
+  if (!ed->chunk) ed->chunk.reset(new (std::nothrow) uint8_t[ed->chunk_size + 1]);
   if (!ed->line_buffer) ed->line_buffer.reset(new (std::nothrow) uint8_t[MAX_LINE_LENGTH + 1]);
   return ed->chunk && ed->line_buffer;
 }
@@ -111,6 +121,7 @@ int file_get_line() {
       if (!gather(start, available)) return FIO_NO_MEMORY;
       continue;
     }
+    note_line_end(lf, start, gathering);
     int length = int(lf - start);
     ed->chunk_next += length + 1;
     if (gathering) {
@@ -151,7 +162,7 @@ int opened_for_writing(runtime::FileHandle file) {
     ml_write("Cannot open file for writing");
     return FIO_ERROR;
   }
-  ed->write_text_mode = ed->lterm[0] == '\0';
+  ed->write_text_mode = ed->lterm[0] == '\0' && !ed->write_bare_lf;
   return FIO_OK;
 }
 
@@ -162,9 +173,9 @@ int file_open_write(const char* name, const char* mode) {
   return opened_for_writing(runtime::open_file(name, full_mode));
 }
 
-int file_open_new(const char* name, const char* like) {
+int file_open_new(const char* name, const char* like, unsigned mode) {
   bool exists = false;
-  runtime::FileHandle file = runtime::create_new_file(name, like, exists);
+  runtime::FileHandle file = runtime::create_new_file(name, like, mode, exists);
   if (!file && exists) return FIO_NOT_FOUND;
   return opened_for_writing(std::move(file));
 }
@@ -182,11 +193,12 @@ int file_put_line(const uint8_t* text, int length) {
     cipher(ed->cipher_scratch.get(), length);
     text = ed->cipher_scratch.get();
   }
-  const char* terminator = ed->lterm;
-  size_t ending = ed->write_text_mode ? 2 : strlen(terminator);
+  const char* terminator = ed->lterm[0]         ? ed->lterm
+                           : ed->write_text_mode ? "\r\n"
+                                                 : "\n";
+  size_t ending = strlen(terminator);
   if (ed->write_text_mode) {
     // Text mode: every line feed, also one inside the line, becomes CR LF.
-    terminator = "\r\n";
     while (auto* lf = static_cast<const uint8_t*>(memchr(text, LF, size_t(length)))) {
       runtime::write_bytes(f, text, size_t(lf - text));
       runtime::write_bytes(f, "\r\n", 2);

@@ -2,10 +2,19 @@
 // The only place the editor reads or writes a file's text: one file at a
 // time, line by line, in the DOS text format. Reading: Ctrl-Z ends the file,
 // a line ends at a line feed, carriage returns at the end of a line are
-// dropped, a last line without a line end counts like any other. Writing:
-// each line feed goes out as CR LF, unless $lterm is set, whose bytes then
-// end each line exactly. In CRYPT mode the text passes through the cipher.
+// dropped, a last line without a line end counts like any other; how the
+// first line ended is noted. Writing: each line feed goes out as CR LF, or
+// as a bare line feed for a buffer read from a file that used them, unless
+// $lterm is set, whose bytes then end each line exactly. In CRYPT mode the
+// text passes through the cipher.
 #include <cstdint>
+
+// How the first line of the file read ended (ed->first_line_end).
+enum class LineEnd : uint8_t {
+  NONE,     // no line feed in the file
+  CR_LF,    // the first line feed came after a carriage return
+  BARE_LF,  // the first line feed stood alone
+};
 
 enum FileStatus {
   FIO_OK = 0,
@@ -20,10 +29,11 @@ int file_open_read(const char* name);
 // Mode "w" or "a"; "Cannot open file for writing" on failure.
 int file_open_write(const char* name, const char* mode);
 // Opens a file that must not exist yet, with the permission bits and owner
-// of the existing file `like` (the safe save's temporary). FIO_NOT_FOUND,
-// without a message, when the name is taken; FIO_ERROR with the message of
+// of the existing file `like`, or with `mode` when there is none (the safe
+// save's temporary, emergency and safety copies). FIO_NOT_FOUND, without a
+// message, when the name is taken; FIO_ERROR with the message of
 // file_open_write otherwise.
-int file_open_new(const char* name, const char* like);
+int file_open_new(const char* name, const char* like, unsigned mode);
 int file_close();
 int file_put_line(const uint8_t* text, int length);
 // The next line, as ed->file_line and ed->file_line_length.

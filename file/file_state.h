@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/buffer.h"
+#include "file/file_io.h"
 #include "machine/runtime/clock.h"
 #include "machine/runtime/directory.h"
 #include "machine/runtime/files.h"
@@ -15,11 +16,17 @@ struct FileState {
   // The file I/O layer: one file open at a time.
   runtime::FileHandle open_file;
   bool write_text_mode = false;      // line feeds go out as CR LF
+  // Set by the file commands before each write, from the buffer written:
+  // lines end with a bare line feed instead of CR LF ($lterm overrides).
+  bool write_bare_lf = false;
+  LineEnd first_line_end = LineEnd::NONE;  // of the file being read
   bool end_of_file_seen = false;     // the last line had no line end and was handed out
   bool cipher_on = false;            // lines pass through the cipher
   // Reading: the file arrives in chunks; a line lying inside one is handed
   // out in place, a line spanning two is gathered in line_buffer.
-  std::unique_ptr<uint8_t[]> chunk;  // FILE_CHUNK_SIZE bytes and a terminator
+  std::unique_ptr<uint8_t[]> chunk;  // chunk_size bytes and a terminator
+  // Tests shrink it, so that short texts cross chunk boundaries.
+  int chunk_size = FILE_CHUNK_SIZE;
   int chunk_next = 0, chunk_end = 0;
   bool chunk_last = false;           // no more chunks: end of file, Ctrl-Z or an error
   bool read_failed = false;

@@ -21,6 +21,19 @@ void report_line_count(int status, const char* verb, int32_t count) {
   ml_write("[%s%s %D line%s]", trouble, verb, count, count > 1 ? "s" : "");
 }
 
+bool refuse_special_file(const char* name) {
+  switch (runtime::file_kind(name)) {
+    case runtime::FileKind::DIRECTORY:
+      ml_write("Cannot read file");
+      return true;
+    case runtime::FileKind::OTHER:
+      ml_write("Not a regular file");
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool report_unreadable(const char* name) {
   if (!runtime::entry_exists(name)) return false;
   ml_write("Cannot read file");

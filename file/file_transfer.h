@@ -10,6 +10,10 @@ bool file_name_fits(const char* name);
 // "[Read 12 lines]", "[I/O ERROR, Inserted 1 line]"...; marks the current
 // buffer BF_TRUNCATED when the transfer stopped early.
 void report_line_count(int status, const char* verb, int32_t count);
+// Only a regular file is read: a FIFO would wait for a writer for good, and
+// a directory or a device holds no text. Anything else is refused, with a
+// message, before any buffer is touched. True when refused.
+bool refuse_special_file(const char* name);
 // A file that exists but cannot be opened: said so, never taken for a new
 // file. True when that was the case.
 bool report_unreadable(const char* name);

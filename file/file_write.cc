@@ -32,7 +32,7 @@ int open_temporary(const char* file_name, char* temp) {
   int status = FIO_NOT_FOUND;
   for (int tries = 0; tries < 1000 && status == FIO_NOT_FOUND; ++tries) {
     snprintf(temp, TEMP_NAME_SIZE, "%.*s%d", int(keep), file_name, next_random());
-    status = file_open_new(temp, file_name);
+    status = file_open_new(temp, file_name, 0666);
   }
   if (status != FIO_NOT_FOUND) return status;
   ml_write("Cannot open file for writing");
@@ -68,9 +68,11 @@ int write_buffer_to_file(const char* file_name, const char* mode) {
   strcpy(name, file_name);
   run_binding(ed->writehook, FALSE, 1);
   if (refuse_unwritable(name)) return FALSE;
-  bool safe = ed->ssave && mode[0] == 'w' && runtime::entry_exists(name);
+  // A device or FIFO is written to, never replaced by a regular file.
+  bool safe = ed->ssave && mode[0] == 'w' && runtime::file_kind(name) == runtime::FileKind::REGULAR;
   int status = prepare_cipher();
   if (status != TRUE) return status;
+  ed->write_bare_lf = ed->current_buffer->lf_line_ends;
   ed->term.kbd_close();
   char temp[TEMP_NAME_SIZE] = "";
   status = safe ? open_temporary(name, temp) : file_open_write(name, mode);

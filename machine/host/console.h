@@ -69,7 +69,9 @@ class Console {
   virtual void present(const Frame& frame) = 0;
 
   // Gather waiting input; waits up to timeout_ms (0: don't wait, < 0: until
-  // input arrives). True when a key or a mouse event is queued.
+  // input arrives). A change of the terminal's size also ends the wait, so
+  // that the program can draw for the new size. True when a key or a mouse
+  // event is queued.
   virtual bool poll(int timeout_ms) = 0;
   // Removes the oldest queued key; false when none is queued.
   virtual bool next_key(KeyEvent& key) = 0;

@@ -33,6 +33,9 @@ class HeadlessConsole : public Console {
   void suspend() override { ++suspends_; }
   void resume() override { ++resumes_; }
 
+  // The terminal takes a new size and shows the last frame again, cut to it.
+  void resize(int rows, int cols);
+
   // Input.
   void type_bytes(std::string_view bytes);
   void type_key(uint8_t ascii, uint8_t scan, uint8_t shift = 0);
@@ -41,6 +44,8 @@ class HeadlessConsole : public Console {
   // What the screen shows (cells beyond the last frame are blank).
   const Cell& cell(int row, int col) const;
   std::string row_text(int row) const;  // the characters as bytes
+  int frame_rows() const { return frame_.rows; }  // of the last frame presented
+  int frame_cols() const { return frame_.cols; }
   int cursor_row() const { return cursor_row_; }
   int cursor_col() const { return cursor_col_; }
   bool cursor_visible() const { return cursor_visible_; }
@@ -52,11 +57,14 @@ class HeadlessConsole : public Console {
 
  private:
   void take_decoded();
+  void draw();
 
   int rows_;
   int cols_;
   bool mouse_;
   std::vector<Cell> cells_;
+  std::vector<Cell> frame_cells_;  // the last frame presented
+  Frame frame_;
   int cursor_row_ = 0;
   int cursor_col_ = 0;
   bool cursor_visible_ = true;

@@ -128,6 +128,13 @@ std::optional<Pair> char_pair(uint32_t c, uint8_t mods) {
     }
     return Pair{uint8_t(c), scan};
   }
+  return std::nullopt;
+}
+
+// Text is its code page byte with scan code 0; a control character stands
+// for itself (a paste may hold any byte), except NUL, which has no code.
+std::optional<Pair> text_pair(uint32_t c) {
+  if ((c > 0 && c < 0x20) || c == 0x7F) return Pair{uint8_t(c), 0};
   if (auto byte = cp437_from_unicode(c)) return Pair{*byte, 0};
   return std::nullopt;
 }
@@ -146,6 +153,8 @@ std::optional<KeyEvent> pc_key_for(const HostKey& key) {
   std::optional<Pair> pair;
   if (key.name == KeyName::CHAR) {
     pair = char_pair(key.code_point, key.mods);
+  } else if (key.name == KeyName::TEXT) {
+    pair = text_pair(key.code_point);
   } else {
     auto it = std::find_if(NAMED_KEYS.begin(), NAMED_KEYS.end(),
                            [&](const NamedKey& k) { return k.name == key.name; });

@@ -9,6 +9,10 @@ namespace host {
 
 enum class KeyName : uint8_t {
   CHAR,  // a character: `code_point` holds it
+  // A character given as text (pasted, or typed where the keyboard has no
+  // key for it): `code_point` holds it, and it reaches the program as a
+  // character typed by its code on the keypad would, with scan code 0.
+  TEXT,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   UP, DOWN, LEFT, RIGHT, HOME, END, PAGE_UP, PAGE_DOWN, INSERT, DELETE,
   KP_CENTER,  // keypad 5 without Num Lock
@@ -31,7 +35,7 @@ struct HostKey {
 
 // The PC keyboard's (ASCII, scan) pair for a key, as the BIOS extended read
 // gives it (grey cursor keys with ASCII E0h); none for keys a PC keyboard
-// cannot type.
+// cannot type and text the code page cannot hold.
 std::optional<KeyEvent> pc_key_for(const HostKey& key);
 
 // The BIOS shift-state bits that go with terminal modifiers.

@@ -145,11 +145,12 @@ class RealTerminal final : public TerminalConsole {
     const auto start = Clock::now();
     if (pending_ && (timeout_ms != 0 || since(pending_since_) >= FRAME_DELAY_MS)) draw();
     for (;;) {
-      handle_signals();
+      const bool resized = handle_signals();
       read_input();
       if (decoder_.pending() && since(last_input_) >= escape_delay_) decoder_.flush();
       take_events();
       if (!keys_.empty() || !mice_.empty()) return true;
+      if (resized) return false;
       int wait = timeout_ms < 0 ? -1 : timeout_ms - since(start);
       if (timeout_ms >= 0 && wait <= 0) return false;
       if (decoder_.pending()) {
@@ -215,15 +216,16 @@ class RealTerminal final : public TerminalConsole {
     }
   }
 
-  void handle_signals() {
+  // True when the terminal's size changed.
+  bool handle_signals() {
     clear_signal_wake();
     if (const int sig = pending_hangup()) end_by_hangup(sig);
     if (take_continue_flag() && !suspended_) take();
-    if (take_resize_flag()) {
-      update_size();
-      writer_.invalidate();
-      if (has_frame_) draw();
-    }
+    if (!take_resize_flag()) return false;
+    update_size();
+    writer_.invalidate();
+    if (has_frame_) draw();
+    return true;
   }
 
   void query_sync_output() {
@@ -268,6 +270,7 @@ class RealTerminal final : public TerminalConsole {
     while (decoder_.next_mouse(event)) {
       if (mouse_) mice_.push_back(event);
     }
+    if (decoder_.take_refused() > 0) beep();
   }
 
   void draw() {
@@ -338,6 +341,7 @@ OpenResult open_terminal_console(bool mouse) {
     return {nullptr, std::string("the terminal type \"") + term + "\" has no cursor addressing"};
   }
   if (!description.found) description.colors = 16;  // the built-in xterm
+  description.bce = description.bce || tmux_erases_with_background(term, std::getenv("TMUX"));
   termios saved;
   if (tcgetattr(IN, &saved) != 0) return {nullptr, std::string("cannot read the terminal mode: ") + std::strerror(errno)};
   const bool linux_console = std::strncmp(term, "linux", 5) == 0;

@@ -16,6 +16,7 @@ using HKBD = USHORT;
 // Return codes (0 = success).
 inline constexpr USHORT NO_ERROR = 0;
 inline constexpr USHORT ERROR_INVALID_PARAMETER = 87;
+inline constexpr USHORT ERROR_INTERRUPT = 95;  // a wait ended by an event, not its own
 inline constexpr USHORT ERROR_VIO_MODE = 355;
 inline constexpr USHORT ERROR_VIO_ROW = 358;
 inline constexpr USHORT ERROR_VIO_COL = 359;

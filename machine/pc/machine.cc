@@ -77,7 +77,14 @@ void Machine::before_input_question(bool mouse) {
       keyboard_->has_key() || console_.key_waiting() || console_.mouse_waiting();
   if (idle_.questions >= 2 && idle_.asked_mouse && !input_queued) {
     present();
+    const int rows = console_.rows(), cols = console_.cols();
     console_.poll(IDLE_WAIT_MS);
+    // A new terminal size ends the wait too; the program gets its questions
+    // free again, to notice the size before it asks for input once more.
+    if (console_.rows() != rows || console_.cols() != cols) {
+      idle_ = IdleRun{};
+      return;
+    }
   }
   if (idle_.questions < 2) ++idle_.questions;
   idle_.asked_mouse = idle_.asked_mouse || mouse;
@@ -102,6 +109,13 @@ void Machine::int86(uint8_t number, Registers& r) {
     case 0x21:
       if (r.ax == 0x4406) present();
       dos_->int21(r);
+      break;
+    case 0x2F:
+      if (r.ax == 0x1680) {  // release the time slice: idle until input
+        present();
+        if (!keyboard_->fill()) console_.poll(-1);
+        r.set_al(0);
+      }
       break;
     case 0x33:
       if (mouse_->installed()) mouse_->int33(r);
@@ -143,5 +157,8 @@ uint8_t* far_pointer(uint16_t seg, uint16_t off) {
   the_machine->note_work();
   return the_machine->memory().at(seg, off);
 }
+
+DisplaySize host_display_size() { return {the_machine->host_rows(), the_machine->host_cols()}; }
+void use_display_area(int rows, int cols) { the_machine->video().set_shown_area(rows, cols); }
 
 }  // namespace pc

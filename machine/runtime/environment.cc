@@ -21,4 +21,10 @@ const char* get_env(const char* name) {
   return dos_value.c_str();
 }
 
+const char* temp_directory() {
+  for (const char* name : {"TMP", "TEMP"})
+    if (const char* value = getenv(name); value && *value) return value;
+  return "/tmp";
+}
+
 }  // namespace runtime

@@ -38,7 +38,10 @@ bool write_all(int fd, const char* p, size_t n) {
 struct File {
   int fd = -1;
   bool error = false;
-  std::unique_ptr<char[]> out;  // write buffer; none for reading
+  // Write buffer; none for reading, nor for a device or FIFO, where each
+  // piece goes out at once, as a reader there expects, and a failure shows
+  // at the line that met it.
+  std::unique_ptr<char[]> out;
   size_t out_used = 0;
 
   bool flush() {
@@ -63,7 +66,8 @@ FileHandle wrap(int fd, bool writing) {
     return nullptr;
   }
   f->fd = fd;
-  if (writing) {
+  struct stat st;
+  if (writing && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     f->out.reset(new (std::nothrow) char[WRITE_BUFFER_SIZE]);
     if (!f->out) return nullptr;
   }
@@ -74,41 +78,57 @@ FileHandle wrap(int fd, bool writing) {
 
 FileHandle open_file(const char* name, const char* mode) {
   std::string path;
-  if (!host_path(name, path)) return nullptr;
+  if (!host_path(name, path)) {
+    errno = ENOENT;
+    return nullptr;
+  }
   int flags;
   switch (mode[0]) {
     case 'r': flags = O_RDONLY; break;
     case 'w': flags = O_WRONLY | O_CREAT | O_TRUNC; break;
     case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
-    default: return nullptr;
+    default: errno = EINVAL; return nullptr;
   }
-  int fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
+  // Without O_NONBLOCK, opening a FIFO waits for its other end for good.
+  int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return nullptr;
   struct stat st;
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  int refusal = fstat(fd, &st) != 0 ? errno
+                : S_ISDIR(st.st_mode) ? EISDIR
+                : mode[0] == 'r' && !S_ISREG(st.st_mode) ? EINVAL
+                                                         : 0;
+  // The transfer itself blocks as usual: a writer waits for a FIFO's reader.
+  if (refusal == 0 && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) refusal = errno;
+  if (refusal != 0) {
     close(fd);
+    errno = refusal;
     return nullptr;
   }
   return wrap(fd, mode[0] != 'r');
 }
 
-FileHandle create_new_file(const char* name, const char* like, bool& exists) {
+FileHandle create_new_file(const char* name, const char* like, unsigned mode, bool& exists) {
   exists = false;
   std::string path, like_path;
-  struct stat model;
-  if (!host_path(name, path) || !host_path(like, like_path) || stat(like_path.c_str(), &model) != 0)
+  if (!host_path(name, path)) {
+    errno = ENOENT;
     return nullptr;
-  mode_t permissions = model.st_mode & 07777;
+  }
+  struct stat model;
+  bool modelled = like && host_path(like, like_path) && stat(like_path.c_str(), &model) == 0;
+  mode_t permissions = modelled ? model.st_mode & 07777 : mode_t(mode);
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions);
   if (fd < 0) {
     exists = errno == EEXIST;
     return nullptr;
   }
-  // The file takes the place of `like`: the same owner where the system
-  // lets this process give a file away, and the same bits, which the
-  // process umask may have narrowed.
-  [[maybe_unused]] bool owned = fchown(fd, model.st_uid, model.st_gid) == 0;
-  fchmod(fd, permissions);
+  if (modelled) {
+    // The file takes the place of `like`: the same owner where the system
+    // lets this process give a file away, and the same bits, which the
+    // process umask may have narrowed.
+    [[maybe_unused]] bool owned = fchown(fd, model.st_uid, model.st_gid) == 0;
+    fchmod(fd, permissions);
+  }
   return wrap(fd, true);
 }
 
@@ -123,9 +143,15 @@ long read_bytes(File* f, void* buffer, size_t n) {
   }
 }
 
+bool seek_file(File* f, long offset) { return lseek(f->fd, off_t(offset), SEEK_SET) >= 0; }
+
 bool write_bytes(File* f, const void* bytes, size_t n) {
   if (f->error) return false;
   const char* p = static_cast<const char*>(bytes);
+  if (!f->out) {
+    if (!write_all(f->fd, p, n)) f->error = true;
+    return !f->error;
+  }
   if (f->out_used + n > WRITE_BUFFER_SIZE) {
     if (!f->flush()) return false;
     if (n >= WRITE_BUFFER_SIZE) {
@@ -139,7 +165,7 @@ bool write_bytes(File* f, const void* bytes, size_t n) {
 }
 
 uint8_t* write_space(File* f, size_t n) {
-  if (f->error || n > WRITE_BUFFER_SIZE) return nullptr;
+  if (f->error || !f->out || n > WRITE_BUFFER_SIZE) return nullptr;
   if (f->out_used + n > WRITE_BUFFER_SIZE && !f->flush()) return nullptr;
   uint8_t* space = reinterpret_cast<uint8_t*>(f->out.get()) + f->out_used;
   f->out_used += n;
@@ -164,6 +190,13 @@ bool host_stat(const char* name, struct stat& st) {
 }
 
 }  // namespace
+
+FileKind file_kind(const char* name) {
+  struct stat st;
+  if (!host_stat(name, st)) return FileKind::MISSING;
+  if (S_ISREG(st.st_mode)) return FileKind::REGULAR;
+  return S_ISDIR(st.st_mode) ? FileKind::DIRECTORY : FileKind::OTHER;
+}
 
 bool entry_exists(const char* name) {
   std::string path;

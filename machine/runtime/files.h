@@ -17,16 +17,23 @@ struct FileCloser {
 using FileHandle = std::unique_ptr<File, FileCloser>;
 
 // Mode "r", "w" (create or truncate) or "a" (append), each optionally with
-// "b". A directory never opens. None on failure.
+// "b". Nothing waits: a FIFO without a writer is no file to read and one
+// without a reader none to write. Only a regular file opens for reading, and
+// a directory never opens. None on failure, with errno telling why.
 FileHandle open_file(const char* name, const char* mode);
 // Creates a new file for writing with the permission bits and, where the
-// system allows, the owner of the existing file `like`; fails when the name
-// exists already (exists is then set) and never follows a link.
-FileHandle create_new_file(const char* name, const char* like, bool& exists);
+// system allows, the owner of the existing file `like`, or with `mode`
+// (narrowed by the umask) when `like` is none or names no file. Fails when
+// the name exists already (exists is then set), even as a link.
+FileHandle create_new_file(const char* name, const char* like, unsigned mode, bool& exists);
 
 // Bytes read (0 at the end), or -1 on a read error.
 long read_bytes(File* f, void* buffer, size_t n);
-// Buffered; false once the file's error indicator is set.
+// Moves the read position of a file opened for reading to offset bytes
+// from its start; false when the system refuses.
+bool seek_file(File* f, long offset);
+// Buffered, except on a device or FIFO; false once the file's error
+// indicator is set.
 bool write_bytes(File* f, const void* bytes, size_t n);
 // Room for n bytes at the end of the write buffer, which the caller fills
 // at once: one copy for a whole line. None when the error indicator is set
@@ -36,6 +43,9 @@ bool has_error(const File* f);
 // Flushes and closes; false when anything failed.
 bool close_file(FileHandle f);
 
+enum class FileKind { MISSING, REGULAR, DIRECTORY, OTHER };
+// What the name leads to (through links): OTHER is a device, FIFO or socket.
+FileKind file_kind(const char* name);
 // Whether any directory entry has the name (the file may be unreadable).
 bool entry_exists(const char* name);
 bool is_directory(const char* name);

@@ -155,7 +155,7 @@ TEST_F(CommandLine, QuickExitSavesChangedFilesAndLeaves) {
   std::ifstream saved("a.txt");
   std::string first;
   std::getline(saved, first);
-  EXPECT_EQ(first, "new first\r");
+  EXPECT_EQ(first, "new first");  // a Unix file keeps its line ends
 }
 
 // A file name is text, never a message format.

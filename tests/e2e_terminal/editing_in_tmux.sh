@@ -102,7 +102,7 @@ row 24 | grep -q "^==== Quenwick 3.11 (CMODE) == prog.c" || fail "saved buffer s
 keys C-x C-c
 wait_for "EXIT=0"
 
-printf '%s\r\n' "nine ten" "one two three four" "five six seven eight" "nine ten" "" \
+printf '%s\n' "nine ten" "one two three four" "five six seven eight" "nine ten" "" \
   "int main(void)" "{" "	if (x) {" "		y();" "	}" "	return 0;" "}" \
   "/* notes */" "" "" >"$work/expected.c"
 cmp "$work/expected.c" "$work/prog.c" || fail "prog.c on disk: $(od -c "$work/prog.c")"

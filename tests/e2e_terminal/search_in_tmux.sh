@@ -133,7 +133,7 @@ wait_message "[Wrote 5 lines]"
 keys C-x C-c
 poll "qw-os2 did not exit" 'screen | grep -q "EXIT=0"'
 
-printf '%s\r\n' "pear one" "fig two" "cherry apple" "date fig" "pear end" >"$work/expected.txt"
+printf '%s\n' "pear one" "fig two" "cherry apple" "date fig" "pear end" >"$work/expected.txt"
 cmp "$work/expected.txt" "$work/fruit.txt" || fail "fruit.txt on disk: $(od -c "$work/fruit.txt")"
 
 echo "PASS"

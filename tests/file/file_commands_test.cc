@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include "core/editor.h"
 #include "core/line.h"
 #include "file/file_commands.h"
+#include "file/file_io.h"
 #include "tests/file/file_fixture.h"
 #include "tests/support/test_editor.h"
 
@@ -124,11 +127,34 @@ TEST_F(FindFile, DosNamesAreLowerCased) {
   EXPECT_STREQ(ed->current_buffer->file_name, "d:\\work\\notes.txt");
 }
 
-TEST_F(FindFile, UnreadableFileIsNotANewFile) {
+TEST_F(FindFile, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
   std::filesystem::create_directories("adir");
-  EXPECT_EQ(find_file_buffer("adir", false), FALSE);
-  EXPECT_EQ(last_message(), "Cannot read file");
-  EXPECT_TRUE(ed->current_buffer->flags & BF_TRUNCATED);
+  const std::pair<const char*, const char*> cases[] = {
+      {"fifo", "Not a regular file"}, {"/dev/null", "Not a regular file"},
+      {"adir", "Cannot read file"}};
+  Buffer* main = ed->current_buffer;
+  ASSERT_EQ(buffer_append_line(main, "kept"), TRUE);
+  strcpy(main->file_name, "mine.txt");
+  for (auto [name, message] : cases) {
+    SCOPED_TRACE(name);
+    // Nothing waits for a writer, and every buffer stays as it was: no
+    // buffer is made, none is cleared (so nothing asks to discard changes).
+    main->flags = BF_CHANGED;
+    EXPECT_EQ(find_file_buffer(name, false), FALSE);
+    EXPECT_EQ(last_message(), message);
+    EXPECT_EQ(ed->current_buffer, main);
+    EXPECT_EQ(read_file_into_buffer(name, false), FALSE);
+    EXPECT_EQ(last_message(), message);
+    main->flags = 0;
+    EXPECT_EQ(insert_file_at_dot(name), FALSE);
+    EXPECT_EQ(main->flags, 0);
+    EXPECT_EQ(buffer_text(main), "kept");
+    EXPECT_STREQ(main->file_name, "mine.txt");
+    EXPECT_EQ(file_exists(name), FALSE);
+  }
+  EXPECT_EQ(buffer_find("fifo", false, 0), nullptr);
+  EXPECT_FALSE(test_screen().starved);
 }
 
 TEST_F(FindFile, OverlongNameIsRefusedNotCut) {
@@ -365,6 +391,47 @@ TEST_F(WriteAndSave, ReadOnlyFileAndDirectoryAreRefused) {
   std::filesystem::create_directories("d");
   EXPECT_EQ(write_buffer_to_file("d", "w"), FALSE);
   EXPECT_EQ(listing(), "d ro.txt");
+}
+
+bool is_char_device(const std::string& name) {
+  struct stat st;
+  return stat(name.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+// A device of our own where the system lets us make one, so that a fault
+// cannot replace the machine's own.
+std::string device(const char* name, int minor) {
+  if (mknod(name, S_IFCHR | 0666, makedev(1, minor)) == 0) return name;
+  return std::string("/dev/") + name;
+}
+
+TEST_F(WriteAndSave, DevicesAndFifosAreWrittenToNeverReplaced) {
+  const std::string full = device("full", 7), null = device("null", 3);
+  if (!is_char_device(full) || !is_char_device(null)) GTEST_SKIP() << "no devices";
+  ASSERT_EQ(buffer_append_line(ed->current_buffer, "one"), TRUE);
+  ASSERT_EQ(buffer_append_line(ed->current_buffer, "two"), TRUE);
+  EXPECT_EQ(write_buffer_to_file(full.c_str(), "w"), FALSE);
+  EXPECT_EQ(last_message(), "Write I/O error");
+  EXPECT_TRUE(is_char_device(full));
+
+  EXPECT_EQ(write_buffer_to_file(null.c_str(), "w"), TRUE);
+  EXPECT_EQ(last_message(), "[Wrote 2 lines]");
+  EXPECT_TRUE(is_char_device(null));
+
+  // A FIFO without a reader is refused at once; with one, the lines go to it.
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
+  EXPECT_EQ(write_buffer_to_file("fifo", "w"), FALSE);
+  EXPECT_EQ(last_message(), "Cannot open file for writing");
+  int reader = open("fifo", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(write_buffer_to_file("fifo", "w"), TRUE);
+  char got[16] = "";
+  EXPECT_EQ(read(reader, got, sizeof got), 10);
+  EXPECT_STREQ(got, "one\r\ntwo\r\n");
+  close(reader);
+  struct stat st;
+  ASSERT_EQ(lstat("fifo", &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(WriteAndSave, FailedRenameNamesTheTemporaryFile) {

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -101,6 +104,33 @@ TEST_F(ReadRules, LinesSpanningTheReadersChunks) {
   EXPECT_EQ(r.lines.back(), held.substr(filler.size()) + "\r\r\rz");
 }
 
+TEST_F(ReadRules, FirstLineEndIsNoted) {
+  const std::pair<std::string, LineEnd> cases[] = {
+      {"a\nb\r\n", LineEnd::BARE_LF}, {"a\r\nb\n", LineEnd::CR_LF},
+      {"\n", LineEnd::BARE_LF},        {"x\r\r\n", LineEnd::CR_LF},
+      {"a\rb\n", LineEnd::BARE_LF},    {"no end", LineEnd::NONE},
+      {"", LineEnd::NONE},             {"z\x1a\n", LineEnd::NONE},
+  };
+  for (const auto& [bytes, end] : cases) {
+    SCOPED_TRACE(bytes);
+    put("t.txt", bytes);
+    read_all("t.txt");
+    EXPECT_EQ(ed->first_line_end, end);
+  }
+  // A line feed opening the reader's second chunk (after a carriage return
+  // ending the first, or not), and one inside it after a long first line.
+  ed->chunk_size = 16;
+  for (size_t past : {size_t(0), size_t(7)}) {
+    for (std::string end : {"\r\n", "\n"}) {
+      SCOPED_TRACE(end.size() + past);
+      std::string first(size_t(ed->chunk_size) - (end.size() - 1) + past, 'c');
+      put("t.txt", first + end + "next\n");
+      EXPECT_EQ(read_all("t.txt").lines, (std::vector<std::string>{first, "next"}));
+      EXPECT_EQ(ed->first_line_end, end.size() == 2 ? LineEnd::CR_LF : LineEnd::BARE_LF);
+    }
+  }
+}
+
 TEST_F(ReadRules, LineLengthLimit) {
   std::string longest(size_t(MAX_LINE_LENGTH), 'L');
   put("t.txt", "first\r\n" + longest + "\r\r\n");
@@ -153,6 +183,15 @@ TEST_F(WriteRules, LineTerminatorWrittenExactly) {
   EXPECT_EQ(write_lines({"x", "y"}), "x<>y<>");
 }
 
+TEST_F(WriteRules, BareLineFeedsForAUnixBuffer) {
+  ed->write_bare_lf = true;
+  EXPECT_EQ(write_lines({"ab", "", "c"}), "ab\n\nc\n");
+  EXPECT_EQ(write_lines({"a\nb"}), "a\nb\n");
+  EXPECT_EQ(write_lines({"more"}, "a"), "a\nb\nmore\n");
+  strcpy(ed->lterm, "\r\n");  // $lterm still decides when set
+  EXPECT_EQ(write_lines({"d"}), "d\r\n");
+}
+
 TEST_F(WriteRules, OpenFailureIsReported) {
   std::filesystem::create_directory("sub");
   EXPECT_EQ(file_open_write("sub", "w"), FIO_ERROR);
@@ -162,21 +201,33 @@ TEST_F(WriteRules, OpenFailureIsReported) {
 
 TEST_F(WriteRules, FullDiskIsAWriteError) {
   if (!exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  // A device takes each line as it comes, so the failure meets the first.
   ASSERT_EQ(file_open_write("/dev/full", "w"), FIO_OK);
-  // More than the writer holds back, so the failure meets a line.
-  std::string line(1000, 'x');
-  int status = FIO_OK;
-  for (int i = 0; i < 10000 && status == FIO_OK; ++i)
-    status = file_put_line(reinterpret_cast<const uint8_t*>(line.data()), int(line.size()));
-  EXPECT_EQ(status, FIO_ERROR);
+  EXPECT_EQ(file_put_line(reinterpret_cast<const uint8_t*>("x"), 1), FIO_ERROR);
   EXPECT_EQ(last_message(), "Write I/O error");
   EXPECT_EQ(file_close(), FIO_ERROR);
   EXPECT_EQ(last_message(), "Write I/O error");  // the cause stays shown
+}
 
-  // A failure that only the closing flush meets is the close's error.
-  ASSERT_EQ(file_open_write("/dev/full", "w"), FIO_OK);
-  EXPECT_EQ(file_put_line(reinterpret_cast<const uint8_t*>("x"), 1), FIO_OK);
-  EXPECT_EQ(file_close(), FIO_ERROR);
+TEST_F(WriteRules, FailureOnlyTheClosingFlushMeetsIsTheClosesError) {
+  // A file size limit fails writes past 64 KB, as a full disk would; the
+  // lines fit the writer's buffer, so only closing writes them.
+  rlimit old_limit;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  rlimit small = old_limit;
+  small.rlim_cur = 64 * 1024;
+  auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  ASSERT_EQ(file_open_write("out.txt", "w"), FIO_OK);
+  std::string line(1000, 'x');
+  int status = FIO_OK;
+  for (int i = 0; i < 100 && status == FIO_OK; ++i)
+    status = file_put_line(reinterpret_cast<const uint8_t*>(line.data()), int(line.size()));
+  int closed = file_close();
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(status, FIO_OK);
+  EXPECT_EQ(closed, FIO_ERROR);
   EXPECT_EQ(last_message(), "Error closing file");
 }
 

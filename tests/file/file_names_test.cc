@@ -34,8 +34,8 @@ TEST_F(CaseOfNames, StoredSpellingIsReadAndRewritten) {
     }
     EXPECT_EQ(listing(), "Makefile README.md");
   }
-  EXPECT_EQ(get("README.md"), "# Title\r\nREADME.md\r\nreadme.md\r\n");
-  EXPECT_EQ(get("Makefile"), "all:\r\nMakefile\r\nMAKEFILE\r\n");
+  EXPECT_EQ(get("README.md"), "# Title\nREADME.md\nreadme.md\n");
+  EXPECT_EQ(get("Makefile"), "all:\nMakefile\nMAKEFILE\n");
 }
 
 TEST_F(CaseOfNames, NewFilesTakeTheSpellingTheyAreCreatedWith) {
@@ -94,12 +94,12 @@ TEST_F(CaseOfNames, BinaryFileRoundTripsByteForByte) {
   EXPECT_TRUE(get("blob.bin") == bytes);
   EXPECT_EQ(last_message(), "[Wrote 3000 lines]");
 
-  // Bare line feeds, a last line without an end and CRs before them come
-  // back in the one line-end form.
+  // Mixed line ends, a last line without an end and CRs before them come
+  // back in the one line-end form, that of the first line.
   put("mixed.bin", std::string("a\nb\r\r\nc\0d", 9));
   ASSERT_EQ(read_file_into_buffer("mixed.bin", false), TRUE);
   ASSERT_EQ(write_buffer_to_file("mixed.bin", "w"), TRUE);
-  EXPECT_EQ(get("mixed.bin"), std::string("a\r\nb\r\nc\0d\r\n", 11));
+  EXPECT_EQ(get("mixed.bin"), std::string("a\nb\nc\0d\n", 8));
 }
 
 class Listing : public FileTest {

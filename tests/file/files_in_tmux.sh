@@ -1,8 +1,8 @@
 #!/bin/sh
 # Both programs on real files in a real terminal (tmux): open, edit, save
 # with ^X^S, find a file through name completion; the files on disk must be
-# what the text format says, under the names they had. Exit 77 (skipped)
-# without tmux.
+# what the text format says, under the names they had, each keeping its
+# line ends. Exit 77 (skipped) without tmux.
 set -eu
 qw=$1
 qw_os2=$2
@@ -48,19 +48,31 @@ wait_for() {
 same_bytes() { printf "$2" | cmp -s - "$work/$1" || fail "$1 holds $(od -c "$work/$1" | head -3)"; }
 only_files() { [ "$(ls "$work" | tr '\n' ' ')" = "$1" ] || fail "files are $(ls "$work" | tr '\n' ' ')"; }
 
+# A FIFO is refused at once (no wait for a writer), and editing goes on.
+refuses_fifo() {
+  mkfifo "$work/pipe"
+  keys C-x C-f
+  wait_for "Find file:"
+  text "pipe"
+  keys Enter
+  wait_for "Not a regular file"
+  rm "$work/pipe"
+}
+
 printf '# Title\nbody\n' >"$work/README.md"
 printf 'all:\r\n' >"$work/Makefile"
 
-# qw: an edit saved back into README.md, CR LF line ends.
+# qw: an edit saved back into README.md, which keeps its bare line feeds.
 start 25 80 "$qw" README.md
 wait_for "body"
 text "new "
 keys C-x C-s
 wait_for "\[Wrote 2 lines\]"
-same_bytes README.md 'new # Title\r\nbody\r\n'
+same_bytes README.md 'new # Title\nbody\n'
 only_files "Makefile README.md "
 
-# Completion lists names in lower case; the file found is Makefile.
+# Completion lists names in lower case; the file found is Makefile, which
+# keeps its CR LF.
 keys C-x C-f
 wait_for "Find file:"
 text "mak"
@@ -71,6 +83,7 @@ keys C-x C-s
 wait_for "\[Wrote 1 line\]"
 same_bytes Makefile 'xall:\r\n'
 only_files "Makefile README.md "
+refuses_fifo
 keys C-x C-c
 wait_for "EXIT=0"
 
@@ -85,8 +98,9 @@ wait_for "== README.md =="
 text "os2 "
 keys C-x C-s
 wait_for "\[Wrote 2 lines\]"
-same_bytes README.md 'os2 new # Title\r\nbody\r\n'
+same_bytes README.md 'os2 new # Title\nbody\n'
 only_files "Makefile README.md "
+refuses_fifo
 keys C-x C-c
 wait_for "EXIT=0"
 

@@ -14,10 +14,15 @@ class WatchedConsole : public host::HeadlessConsole {
  public:
   WatchedConsole() : HeadlessConsole(25, 80) {}
   bool poll(int timeout_ms) override {
-    if (timeout_ms != 0) waits.push_back(timeout_ms);
+    if (timeout_ms != 0) {
+      waits.push_back(timeout_ms);
+      if (resize_in_wait) resize(24, 80);
+      resize_in_wait = false;
+    }
     return HeadlessConsole::poll(timeout_ms);
   }
   std::vector<int> waits;
+  bool resize_in_wait = false;  // the terminal changes size during the next wait
 };
 
 class IdleTest : public testing::Test {
@@ -67,6 +72,18 @@ TEST_F(IdleTest, WorkBetweenQuestionsStartsTheCountAgain) {
     pc::inp(0x3DA);  // the retrace wait
   }
   EXPECT_TRUE(console.waits.empty());
+}
+
+TEST_F(IdleTest, ANewTerminalSizeGivesTheProgramTimeToNoticeIt) {
+  key_question();
+  mouse_question();
+  console.resize_in_wait = true;
+  key_question();  // waits, and the terminal shrinks meanwhile
+  mouse_question();
+  key_question();
+  EXPECT_EQ(console.waits.size(), 1u);
+  mouse_question();  // nothing noticed: idle again
+  EXPECT_EQ(console.waits.size(), 2u);
 }
 
 TEST_F(IdleTest, OnlyKeyQuestionsNeverWait) {

@@ -1,0 +1,19 @@
+#pragma once
+// The search for startup, command and help files along the home directory,
+// PATH and the program's built-in directories.
+
+// A name holding ":", "\" or "/" is the only candidate; otherwise the home
+// directory (with use_home), each PATH element and each built-in directory
+// in turn. The first candidate that opens for reading, or none; the result
+// stays valid until the next search. Candidates longer than
+// STARTUP_NAME_SIZE - 1 are skipped.
+const char* find_startup_file(const char* name, bool use_home);
+
+// Runs a startup file as a command file: "qw.rc" for an empty name, else
+// the name with ".cmd" added when it has no "."; searched home directory
+// first. TRUE when no such file exists, else the run's status.
+int run_startup_file(const char* name);
+
+// The program's built-in directories in search order, each ready to have a
+// name appended, ended by none. Each platform defines it.
+const char* const* startup_directories();
