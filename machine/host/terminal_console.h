@@ -23,9 +23,9 @@ struct OpenResult {
 // Takes over the terminal: raw mode, alternate screen, keypad transmit,
 // bracketed paste and, for a program that has a mouse (unless QW_NOMOUSE=1),
 // mouse reports; without them the terminal keeps its own selection and
-// wheel. Everything is
-// undone when the console is destroyed and on every way out of the process
-// (exit, std::terminate, fatal signals, SIGTERM, SIGHUP). Refuses when
+// wheel. Everything is undone when the console is destroyed and on every
+// way out of the process (exit, std::terminate, fatal signals, SIGTERM,
+// SIGHUP). Refuses when
 // standard input or output is not a terminal, or TERM is unset or "dumb".
 // QW_ESCDELAY (milliseconds, default 30) is how long a lone ESC waits to
 // become the Escape key.
