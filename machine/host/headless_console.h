@@ -31,6 +31,7 @@ class HeadlessConsole : public Console {
   void beep() override { ++beeps_; }
   void suspend() override { ++suspends_; }
   void resume() override { ++resumes_; }
+  void write_text(std::string_view text) override { text_.append(text); }
 
   // Input.
   void type_bytes(std::string_view bytes);
@@ -48,6 +49,8 @@ class HeadlessConsole : public Console {
   int beeps() const { return beeps_; }
   int suspends() const { return suspends_; }
   int resumes() const { return resumes_; }
+  // Everything written with write_text, in order.
+  const std::string& text() const { return text_; }
 
  private:
   void take_decoded();
@@ -64,6 +67,7 @@ class HeadlessConsole : public Console {
   int beeps_ = 0;
   int suspends_ = 0;
   int resumes_ = 0;
+  std::string text_;
   InputDecoder decoder_;
   std::deque<KeyEvent> keys_;
   std::deque<MouseEvent> mice_;
