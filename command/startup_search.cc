@@ -9,13 +9,19 @@
 #include "core/editor.h"
 #include "file/file_io.h"
 #include "machine/runtime/environment.h"
+#include "machine/runtime/host_command.h"
 
 namespace {
 
-// Joins the parts into the search's buffer and tries to open the result.
+// What makes a candidate the result.
+using CandidateTest = bool (*)(const char* name);
+
+bool opens_for_reading(const char* name) { return file_exists(name) == TRUE; }
+
+// Joins the parts into the search's buffer and tests the result.
 // A candidate too long for the buffer is skipped, never cut: a cut name
 // could open some other file.
-bool try_candidate(std::initializer_list<std::string_view> parts) {
+bool try_candidate(CandidateTest accept, std::initializer_list<std::string_view> parts) {
   size_t total = 0;
   for (std::string_view part : parts) total += part.size();
   if (total > STARTUP_NAME_SIZE - 1) return false;
@@ -25,32 +31,41 @@ bool try_candidate(std::initializer_list<std::string_view> parts) {
     out += part.size();
   }
   *out = '\0';
-  return file_exists(ed->startup_file_name) == TRUE;
+  return accept(ed->startup_file_name);
 }
 
-bool try_path_elements(const char* path, const char* name) {
+bool try_path_elements(CandidateTest accept, const char* path, const char* name) {
   std::string_view rest = path;
   for (;;) {
     size_t end = rest.find(';');
     std::string_view element = rest.substr(0, end);
     bool has_separator = !element.empty() && (element.back() == '\\' || element.back() == '/');
-    if (try_candidate({element, has_separator ? "" : "\\", name})) return true;
+    if (try_candidate(accept, {element, has_separator ? "" : "\\", name})) return true;
     if (end == std::string_view::npos) return false;
     rest.remove_prefix(end + 1);
   }
 }
 
+const char* search_places(const char* name, bool use_home, CandidateTest accept) {
+  if (std::strpbrk(name, ":\\/"))
+    return try_candidate(accept, {name}) ? ed->startup_file_name : nullptr;
+  const char* home = use_home ? runtime::get_env("HOME") : nullptr;
+  if (home && try_candidate(accept, {home, "\\", name})) return ed->startup_file_name;
+  const char* path = runtime::get_env("PATH");
+  if (path && try_path_elements(accept, path, name)) return ed->startup_file_name;
+  for (const char* const* directory = startup_directories(); *directory; ++directory)
+    if (try_candidate(accept, {*directory, name})) return ed->startup_file_name;
+  return nullptr;
+}
+
 }  // namespace
 
 const char* find_startup_file(const char* name, bool use_home) {
-  if (std::strpbrk(name, ":\\/")) return try_candidate({name}) ? ed->startup_file_name : nullptr;
-  const char* home = use_home ? runtime::get_env("HOME") : nullptr;
-  if (home && try_candidate({home, "\\", name})) return ed->startup_file_name;
-  const char* path = runtime::get_env("PATH");
-  if (path && try_path_elements(path, name)) return ed->startup_file_name;
-  for (const char* const* directory = startup_directories(); *directory; ++directory)
-    if (try_candidate({*directory, name})) return ed->startup_file_name;
-  return nullptr;
+  return search_places(name, use_home, opens_for_reading);
+}
+
+const char* find_program_file(const char* name) {
+  return search_places(name, false, runtime::is_program_file);
 }
 
 int run_startup_file(const char* name) {
