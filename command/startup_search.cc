@@ -12,9 +12,12 @@
 #include "file/file_io.h"
 #include "machine/runtime/environment.h"
 #include "machine/runtime/file_trust.h"
+#include "machine/runtime/host_command.h"
 #include "machine/runtime/program_directory.h"
 
 namespace {
+
+bool opens_for_reading(const char* name) { return file_exists(name) == TRUE; }
 
 bool is_separator(char c) { return c == '\\' || c == '/'; }
 
@@ -49,6 +52,7 @@ bool trusted_or_reported(const char* name) {
 
 struct Search {
   StartupSearch kind;
+  bool (*found)(const char* name);  // what makes a candidate the result
 
   // Joins the directory and the rest into the search's buffer and tries to
   // open the result. A candidate too long for the buffer is skipped, never
@@ -66,7 +70,7 @@ struct Search {
       out += part.size();
     }
     *out = '\0';
-    if (file_exists(ed->startup_file_name) != TRUE) return false;
+    if (!found(ed->startup_file_name)) return false;
     return kind == StartupSearch::AS_NAMED || trusted_or_reported(ed->startup_file_name);
   }
 
@@ -86,27 +90,36 @@ struct Search {
       rest.remove_prefix(end + 1);
     }
   }
+
+  const char* places(const char* name, bool use_home) const;
 };
+
+const char* Search::places(const char* name, bool use_home) const {
+  // The whole name stands as the directory part: a relative one is no
+  // candidate for a trusted search either.
+  if (std::strpbrk(name, ":\\/")) return try_candidate(name, {}) ? ed->startup_file_name : nullptr;
+  // The separator is always added after HOME, even after one it ends with.
+  const char* home = use_home ? runtime::get_env("HOME") : nullptr;
+  if (home && try_candidate(home, {"\\", name})) return ed->startup_file_name;
+  const char* path = runtime::get_env("PATH");
+  if (path && try_path_elements(path, name)) return ed->startup_file_name;
+  const char* program = runtime::program_directory();
+  // The system names the program's directory in its own form, so it is
+  // joined the same way.
+  if (program && try_directory(program, name, "/")) return ed->startup_file_name;
+  for (const char* const* directory = startup_directories(); *directory; ++directory)
+    if (try_candidate(*directory, {name})) return ed->startup_file_name;
+  return nullptr;
+}
 
 }  // namespace
 
 const char* find_startup_file(const char* name, bool use_home, StartupSearch kind) {
-  const Search search{kind};
-  // The whole name stands as the directory part: a relative one is no
-  // candidate for a trusted search either.
-  if (std::strpbrk(name, ":\\/")) return search.try_candidate(name, {}) ? ed->startup_file_name : nullptr;
-  // The separator is always added after HOME, even after one it ends with.
-  const char* home = use_home ? runtime::get_env("HOME") : nullptr;
-  if (home && search.try_candidate(home, {"\\", name})) return ed->startup_file_name;
-  const char* path = runtime::get_env("PATH");
-  if (path && search.try_path_elements(path, name)) return ed->startup_file_name;
-  const char* program = runtime::program_directory();
-  // The system names the program's directory in its own form, so it is
-  // joined the same way.
-  if (program && search.try_directory(program, name, "/")) return ed->startup_file_name;
-  for (const char* const* directory = startup_directories(); *directory; ++directory)
-    if (search.try_candidate(*directory, {name})) return ed->startup_file_name;
-  return nullptr;
+  return Search{kind, opens_for_reading}.places(name, use_home);
+}
+
+const char* find_program_file(const char* name) {
+  return Search{StartupSearch::AS_NAMED, runtime::is_program_file}.places(name, false);
 }
 
 int run_startup_file(const char* name, StartupSearch search) {

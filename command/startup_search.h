@@ -20,6 +20,10 @@ enum class StartupSearch { AS_NAMED, TRUSTED_ONLY };
 // STARTUP_NAME_SIZE - 1 are skipped.
 const char* find_startup_file(const char* name, bool use_home,
                               StartupSearch search = StartupSearch::AS_NAMED);
+// The same search, without the home directory, for a program to run: the
+// first candidate that is an executable file on the host (or the command
+// processor, which is wherever it is named).
+const char* find_program_file(const char* name);
 
 // Runs a startup file as a command file: "qw.rc" for an empty name, else
 // the name with ".cmd" added when it has no "."; searched home directory
