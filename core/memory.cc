@@ -6,6 +6,17 @@
 
 #include "core/editor.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QW_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QW_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef QW_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 size_t rounded(size_t bytes) {
@@ -25,7 +36,21 @@ void* map_block() {
   flags |= MAP_POPULATE;
 #endif
   void* block = mmap(nullptr, MEMORY_BLOCK_SIZE, PROT_READ | PROT_WRITE, flags, -1, 0);
-  return block == MAP_FAILED ? nullptr : block;
+  if (block == MAP_FAILED) return nullptr;
+#ifdef QW_LEAK_CHECKED
+  // The leak checker scans the heap but not mapped memory: without this the
+  // long lines on the heap, reached only through lines in blocks, would
+  // count as leaked.
+  __lsan_register_root_region(block, MEMORY_BLOCK_SIZE);
+#endif
+  return block;
+}
+
+void unmap_block(void* block) {
+#ifdef QW_LEAK_CHECKED
+  __lsan_unregister_root_region(block, MEMORY_BLOCK_SIZE);
+#endif
+  munmap(block, MEMORY_BLOCK_SIZE);
 }
 
 // A fresh block keeps its first word for the chain of blocks.
@@ -82,7 +107,7 @@ void model_release(void* p, size_t bytes) { ed->memory.release(p, bytes); }
 ModelMemory::~ModelMemory() {
   while (blocks) {
     void* next = *static_cast<void**>(blocks);
-    munmap(blocks, MEMORY_BLOCK_SIZE);
+    unmap_block(blocks);
     blocks = next;
   }
 }
