@@ -1,0 +1,88 @@
+#include "core/block_supply.h"
+
+#include <sys/mman.h>
+
+#include <csignal>
+
+#include "core/memory.h"
+
+namespace {
+
+// The pages are made present in one call rather than a fault each, and are
+// small pages. Huge pages would cost fewer faults, but each takes a whole
+// free 2 MB run from the system, and on a virtual machine such runs are the
+// memory the host has taken back since the last large process freed it:
+// faulting them in costs ten times as much, so a load's time would depend
+// on what ran before it.
+void* map_block() {
+  int flags = MAP_PRIVATE | MAP_ANONYMOUS;
+#if defined(MAP_POPULATE)
+  flags |= MAP_POPULATE;
+#endif
+  void* block = mmap(nullptr, MEMORY_BLOCK_SIZE, PROT_READ | PROT_WRITE, flags, -1, 0);
+  return block == MAP_FAILED ? nullptr : block;
+}
+
+}  // namespace
+
+BlockSupply::~BlockSupply() {
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    wanted_ = 0;
+  }
+  if (helper_.joinable()) helper_.join();
+  for (void* block : ready_) release(block);
+}
+
+void BlockSupply::release(void* block) { munmap(block, MEMORY_BLOCK_SIZE); }
+
+void* BlockSupply::take() {
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (!ready_.empty()) {
+      void* block = ready_.back();
+      ready_.pop_back();
+      return block;
+    }
+    // The helper is behind: this block is one of those it would map.
+    if (wanted_ > 0) --wanted_;
+  }
+  return map_block();
+}
+
+void BlockSupply::expect(size_t blocks) {
+  std::lock_guard<std::mutex> hold(lock_);
+  const size_t covered = ready_.size() + wanted_;
+  if (blocks <= covered) return;
+  wanted_ += blocks - covered;
+  if (running_) return;
+  if (helper_.joinable()) helper_.join();  // finished, with its lock released
+  running_ = true;
+  // Signals are the editor's to handle: the helper starts with all blocked.
+  sigset_t all, before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
+  helper_ = std::thread([this] { map_ahead(); });
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+void BlockSupply::map_ahead() {
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      if (wanted_ == 0) {
+        running_ = false;
+        return;
+      }
+      --wanted_;
+    }
+    void* block = map_block();
+    std::lock_guard<std::mutex> hold(lock_);
+    if (!block) {  // out of memory: the reader meets it itself
+      wanted_ = 0;
+      running_ = false;
+      return;
+    }
+    ready_.push_back(block);
+  }
+}
