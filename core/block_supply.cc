@@ -6,7 +6,37 @@
 
 #include "core/memory.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QW_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QW_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(QW_LEAK_CHECKED)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// Blocks hold the only pointers to lines too long for them, which come
+// from the heap: the leak checker is told to look inside the blocks, as it
+// does inside the heap.
+void watch_for_pointers(void* block) {
+#if defined(QW_LEAK_CHECKED)
+  __lsan_register_root_region(block, MEMORY_BLOCK_SIZE);
+#else
+  (void)block;
+#endif
+}
+
+void stop_watching(void* block) {
+#if defined(QW_LEAK_CHECKED)
+  __lsan_unregister_root_region(block, MEMORY_BLOCK_SIZE);
+#else
+  (void)block;
+#endif
+}
 
 // The pages are made present in one call rather than a fault each, and are
 // small pages. Huge pages would cost fewer faults, but each takes a whole
@@ -20,7 +50,9 @@ void* map_block() {
   flags |= MAP_POPULATE;
 #endif
   void* block = mmap(nullptr, MEMORY_BLOCK_SIZE, PROT_READ | PROT_WRITE, flags, -1, 0);
-  return block == MAP_FAILED ? nullptr : block;
+  if (block == MAP_FAILED) return nullptr;
+  watch_for_pointers(block);
+  return block;
 }
 
 }  // namespace
@@ -34,7 +66,10 @@ BlockSupply::~BlockSupply() {
   for (void* block : ready_) release(block);
 }
 
-void BlockSupply::release(void* block) { munmap(block, MEMORY_BLOCK_SIZE); }
+void BlockSupply::release(void* block) {
+  stop_watching(block);
+  munmap(block, MEMORY_BLOCK_SIZE);
+}
 
 void* BlockSupply::take() {
   {
