@@ -81,6 +81,7 @@ class Console {
   virtual bool mouse_present() const = 0;
   // Removes the oldest queued mouse event; false when none is queued.
   virtual bool next_mouse(MouseEvent& event) = 0;
+  virtual bool mouse_waiting() const = 0;
 
   virtual void beep() = 0;
 

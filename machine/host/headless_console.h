@@ -28,6 +28,7 @@ class HeadlessConsole : public Console {
   bool key_waiting() const override { return !keys_.empty(); }
   bool mouse_present() const override { return mouse_; }
   bool next_mouse(MouseEvent& event) override;
+  bool mouse_waiting() const override { return !mice_.empty(); }
   void beep() override { ++beeps_; }
   void suspend() override { ++suspends_; }
   void resume() override { ++resumes_; }

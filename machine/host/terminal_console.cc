@@ -6,9 +6,11 @@
 // timeout under our control.
 //
 // The mouse: modes 1000 (press/release), 1002 (drags) and 1006 (SGR
-// coordinates) are switched on unless QW_NOMOUSE=1. While they are on, most
-// terminals still select text with Shift held down (Shift-drag), so the
-// terminal's own copy and paste stays reachable.
+// coordinates) are switched on for a program with a mouse unless
+// QW_NOMOUSE=1; a terminal without 1006 sends the X10 form, which the
+// decoder reads too. While they are on, most terminals still select text
+// with Shift held down (Shift-drag), so the terminal's own copy and paste
+// stays reachable.
 #include "machine/host/terminal_console.h"
 
 #include <poll.h>
@@ -98,9 +100,10 @@ void (*hangup_action)() = nullptr;
 
 class RealTerminal final : public TerminalConsole {
  public:
-  RealTerminal(const termios& saved, TerminalDescription description, bool linux_console)
+  RealTerminal(const termios& saved, TerminalDescription description, bool linux_console,
+               bool mouse)
       : saved_(saved), description_(std::move(description)) {
-    mouse_ = description_.mouse && !env_is("QW_NOMOUSE", "1");
+    mouse_ = mouse && description_.mouse && !env_is("QW_NOMOUSE", "1");
     escape_delay_ = escape_delay_ms();
     traits_.colors = description_.colors;
     traits_.bright_background = !linux_console;
@@ -167,6 +170,7 @@ class RealTerminal final : public TerminalConsole {
   }
   bool key_waiting() const override { return !keys_.empty(); }
   bool mouse_present() const override { return mouse_; }
+  bool mouse_waiting() const override { return !mice_.empty(); }
   bool next_mouse(MouseEvent& event) override {
     if (mice_.empty()) return false;
     event = mice_.front();
@@ -327,7 +331,7 @@ void set_hangup_action(void (*action)()) {
   defer_hangup();
 }
 
-OpenResult open_terminal_console() {
+OpenResult open_terminal_console(bool mouse) {
   if (!isatty(IN) || !isatty(OUT)) return {nullptr, "standard input and output must be a terminal"};
   const char* term = std::getenv("TERM");
   if (!term || !*term) return {nullptr, "TERM is not set"};
@@ -341,7 +345,8 @@ OpenResult open_terminal_console() {
   termios saved;
   if (tcgetattr(IN, &saved) != 0) return {nullptr, std::string("cannot read the terminal mode: ") + std::strerror(errno)};
   const bool linux_console = std::strncmp(term, "linux", 5) == 0;
-  return {std::make_unique<RealTerminal>(saved, std::move(description), linux_console), {}};
+  return {std::make_unique<RealTerminal>(saved, std::move(description), linux_console, mouse),
+          {}};
 }
 
 }  // namespace host
