@@ -138,12 +138,13 @@ class RealTerminal final : public TerminalConsole {
     has_frame_ = true;
     if (!pending_) pending_since_ = Clock::now();
     pending_ = true;
-    if (since(pending_since_) >= FRAME_DELAY_MS) draw();
+    if (!holding() && since(pending_since_) >= FRAME_DELAY_MS) draw();
   }
 
   bool poll(int timeout_ms) override {
     const auto start = Clock::now();
-    if (pending_ && (timeout_ms != 0 || since(pending_since_) >= FRAME_DELAY_MS)) draw();
+    if (pending_ && !holding() && (timeout_ms != 0 || since(pending_since_) >= FRAME_DELAY_MS))
+      draw();
     for (;;) {
       const bool resized = handle_signals();
       read_input();
@@ -166,6 +167,7 @@ class RealTerminal final : public TerminalConsole {
     if (keys_.empty()) return false;
     key = keys_.front();
     keys_.pop_front();
+    text_after_child_ = false;
     return true;
   }
   bool key_waiting() const override { return !keys_.empty(); }
@@ -179,7 +181,7 @@ class RealTerminal final : public TerminalConsole {
   }
 
   void beep() override {
-    if (pending_) draw();
+    if (pending_ && !holding()) draw();
     send("\a");
   }
 
@@ -190,7 +192,15 @@ class RealTerminal final : public TerminalConsole {
 
   void resume() override {
     suspended_ = false;
-    take();
+    retake_terminal(raw_);
+    child_screen_ = true;
+    text_after_child_ = false;
+  }
+
+  void write_text(std::string_view text) override {
+    if (!child_screen_) return;
+    send(std::string(text));
+    text_after_child_ = true;
   }
 
  private:
@@ -201,11 +211,19 @@ class RealTerminal final : public TerminalConsole {
   // Raw mode and the terminal modes; then the whole frame again.
   void take() {
     retake_terminal(raw_);
+    enter_screen();
+    if (has_frame_) draw();
+  }
+
+  void enter_screen() {
+    child_screen_ = false;
     send(enter_);
     update_size();
     writer_.invalidate();
-    if (has_frame_) draw();
   }
+
+  // A child's output with text written after it stays until a key is read.
+  bool holding() const { return child_screen_ && text_after_child_; }
 
   void update_size() {
     view_.set_notice(true);
@@ -224,7 +242,7 @@ class RealTerminal final : public TerminalConsole {
     if (!take_resize_flag()) return false;
     update_size();
     writer_.invalidate();
-    if (has_frame_) draw();
+    if (has_frame_ && !holding()) draw();
     return true;
   }
 
@@ -274,6 +292,8 @@ class RealTerminal final : public TerminalConsole {
   }
 
   void draw() {
+    // The first frame after a child takes the screen back.
+    if (child_screen_) enter_screen();
     pending_ = false;
     // An answer to the start-up query that came after its wait still counts.
     traits_.sync_output = decoder_.sync_output_reply() == 1;
@@ -322,6 +342,8 @@ class RealTerminal final : public TerminalConsole {
   bool pending_ = false;  // last_ is not drawn yet
   Clock::time_point pending_since_;
   bool suspended_ = false;  // the terminal is given back to a child program
+  bool child_screen_ = false;      // after a child: its output is still in sight
+  bool text_after_child_ = false;  // the program wrote below it and waits for a key
 };
 
 }  // namespace
