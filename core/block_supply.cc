@@ -19,6 +19,9 @@
 
 namespace {
 
+// How far the helper may get ahead of the blocks taken.
+constexpr size_t MOST_READY = 8;
+
 // Blocks hold the only pointers to lines too long for them, which come
 // from the heap: the leak checker is told to look inside the blocks, as it
 // does inside the heap.
@@ -62,6 +65,7 @@ BlockSupply::~BlockSupply() {
     std::lock_guard<std::mutex> hold(lock_);
     wanted_ = 0;
   }
+  taken_.notify_one();
   if (helper_.joinable()) helper_.join();
   for (void* block : ready_) release(block);
 }
@@ -77,6 +81,7 @@ void* BlockSupply::take() {
     if (!ready_.empty()) {
       void* block = ready_.back();
       ready_.pop_back();
+      taken_.notify_one();
       return block;
     }
     // The helper is behind: this block is one of those it would map.
@@ -104,7 +109,8 @@ void BlockSupply::expect(size_t blocks) {
 void BlockSupply::map_ahead() {
   for (;;) {
     {
-      std::lock_guard<std::mutex> hold(lock_);
+      std::unique_lock<std::mutex> hold(lock_);
+      taken_.wait(hold, [this] { return wanted_ == 0 || ready_.size() < MOST_READY; });
       if (wanted_ == 0) {
         running_ = false;
         return;

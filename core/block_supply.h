@@ -4,7 +4,10 @@
 // a large file takes many blocks in a row; told how many are coming, the
 // supply maps them ahead on a helper thread, so that the system's work of
 // providing the pages (as long as the reading itself) overlaps the reading.
-// The helper touches nothing but the supply's own list of ready blocks.
+// The helper keeps at most a few blocks ahead of those taken, so a file too
+// large for memory runs out of it no sooner than without the helper, and
+// touches nothing but the supply's own list of ready blocks.
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <thread>
@@ -27,6 +30,7 @@ class BlockSupply {
   void map_ahead();
 
   std::mutex lock_;
+  std::condition_variable taken_;  // a block was taken, or the supply ends
   std::vector<void*> ready_;  // mapped ahead, not yet taken
   size_t wanted_ = 0;         // blocks still to map ahead
   bool running_ = false;      // the helper is mapping

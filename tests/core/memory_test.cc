@@ -11,7 +11,7 @@ namespace {
 // Blocks mapped ahead and blocks mapped on demand are all whole, distinct
 // and writable; those never taken go back with the supply.
 TEST(BlockSupply, HandsOutWholeBlocksWhetherMappedAheadOrNot) {
-  for (size_t ahead : {0, 3, 8}) {
+  for (size_t ahead : {0, 3, 12}) {  // 12: more than the helper keeps ready
     BlockSupply supply;
     supply.expect(ahead);
     std::set<void*> seen;
