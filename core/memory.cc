@@ -1,21 +1,8 @@
 #include "core/memory.h"
 
-#include <sys/mman.h>
-
 #include <cstdlib>
 
 #include "core/editor.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QW_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QW_LEAK_CHECKED 1
-#endif
-#endif
-#ifdef QW_LEAK_CHECKED
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -24,38 +11,9 @@ size_t rounded(size_t bytes) {
   return (bytes + MEMORY_GRAIN - 1) / MEMORY_GRAIN * MEMORY_GRAIN;
 }
 
-// Blocks are mapped with their pages made present at once (one call rather
-// than a fault per page), in small pages. Huge pages would cost fewer
-// faults, but each takes a whole free 2 MB run from the system, and on a
-// virtual machine such runs are the memory the host has taken back since
-// the last large process freed it: faulting them in costs ten times as
-// much, so a load's time would depend on what ran before it.
-void* map_block() {
-  int flags = MAP_PRIVATE | MAP_ANONYMOUS;
-#if defined(MAP_POPULATE)
-  flags |= MAP_POPULATE;
-#endif
-  void* block = mmap(nullptr, MEMORY_BLOCK_SIZE, PROT_READ | PROT_WRITE, flags, -1, 0);
-  if (block == MAP_FAILED) return nullptr;
-#ifdef QW_LEAK_CHECKED
-  // The leak checker scans the heap but not mapped memory: without this the
-  // long lines on the heap, reached only through lines in blocks, would
-  // count as leaked.
-  __lsan_register_root_region(block, MEMORY_BLOCK_SIZE);
-#endif
-  return block;
-}
-
-void unmap_block(void* block) {
-#ifdef QW_LEAK_CHECKED
-  __lsan_unregister_root_region(block, MEMORY_BLOCK_SIZE);
-#endif
-  munmap(block, MEMORY_BLOCK_SIZE);
-}
-
 // A fresh block keeps its first word for the chain of blocks.
 bool open_block(ModelMemory& m) {
-  void* block = map_block();
+  void* block = m.supply.take();
   if (!block) return false;
   *static_cast<void**>(block) = m.blocks;
   m.blocks = block;
@@ -101,13 +59,20 @@ void ModelMemory::release(void* p, size_t bytes) {
   head = p;
 }
 
+void ModelMemory::expect(size_t bytes) {
+  if (bytes <= carve_left) return;
+  constexpr size_t CARVED = MEMORY_BLOCK_SIZE - MEMORY_GRAIN;
+  supply.expect((bytes - carve_left + CARVED - 1) / CARVED);
+}
+
 void* model_alloc(size_t bytes) { return ed->memory.alloc(bytes); }
+void model_expect(size_t bytes) { ed->memory.expect(bytes); }
 void model_release(void* p, size_t bytes) { ed->memory.release(p, bytes); }
 
 ModelMemory::~ModelMemory() {
   while (blocks) {
     void* next = *static_cast<void**>(blocks);
-    unmap_block(blocks);
+    BlockSupply::release(blocks);
     blocks = next;
   }
 }
