@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "core/editor.h"
 #include "display/message_line.h"
@@ -10,8 +11,10 @@
 namespace {
 
 // Runs nest through ordinary calls, so a procedure that calls itself
-// without end would overflow the stack: deeper runs are refused.
+// without end would overflow the stack: deeper runs are refused. The limit
+// also keeps a buffer's run counter from wrapping to 0.
 constexpr int MAX_RUN_DEPTH = 200;
+static_assert(MAX_RUN_DEPTH <= std::numeric_limits<decltype(Buffer::exec_level)>::max());
 
 // What a run changes for its own lines, put back on every way out.
 class RunScope {
