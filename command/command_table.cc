@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "command/binding_commands.h"
+#include "command/help_commands.h"
 #include "command/keyboard_macro.h"
 #include "command/loop_commands.h"
 #include "core/buffer_commands.h"
@@ -21,6 +22,7 @@
 #include "file/cipher.h"
 #include "file/file_commands.h"
 #include "macro/macro_commands.h"
+#include "macro/macro_functions.h"
 #include "macro/macro_line.h"
 #include "macro/numbered_macros.h"
 #include "macro/variable_commands.h"
@@ -39,6 +41,7 @@ constexpr CommandEntry listed_commands[] = {
     {"add-global-mode", add_global_mode},
     {"add-mode", add_mode},
     {"append-file", append_file},
+    {"apropos", apropos},
     {"back-from-tag-word", back_from_tag_word},
     {"backward-character", backward_character},
     {"begin-macro", begin_macro},
@@ -76,6 +79,8 @@ constexpr CommandEntry listed_commands[] = {
     {"delete-previous-word", delete_previous_word},
     {"delete-screen", delete_screen},
     {"delete-window", delete_window},
+    {"describe-bindings", describe_bindings},
+    {"describe-functions", describe_functions},
     {"describe-key", describe_key},
     {"describe-variables", describe_variables},
     {"detab-line", detab_line},
@@ -105,6 +110,7 @@ constexpr CommandEntry listed_commands[] = {
     {"goto-matching-fence", goto_matching_fence},
     {"grow-window", grow_window},
     {"handle-tab", handle_tab},
+    {"help", help},
     {"hunt-backward", hunt_backward},
     {"hunt-forward", hunt_forward},
     {"incremental-search", incremental_search},

@@ -1,6 +1,7 @@
 #include "command/default_bindings.h"
 
 #include "command/binding_commands.h"
+#include "command/help_commands.h"
 #include "command/command_state.h"
 #include "command/key_names.h"
 #include "command/keyboard_macro.h"
@@ -120,6 +121,7 @@ constexpr DefaultBinding table[] = {
     {key("M-^X"), execute_command_line},
     {key("M-^Z"), scroll_next_up},
     {key("M- "), set_mark},
+    {key("M-?"), help},
     {key("M-!"), redraw_display},
     {key("M-)"), indent_region},
     {key("M-("), undent_region},
@@ -127,6 +129,7 @@ constexpr DefaultBinding table[] = {
     {key("M->"), end_of_file},
     {key("M-<"), beginning_of_file},
     {key("M-~"), unmark_buffer},
+    {key("M-A"), apropos},
     {key("M-B"), previous_word},
     {key("M-C"), case_word_capitalize},
     {key("M-D"), delete_next_word},
