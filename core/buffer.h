@@ -67,6 +67,9 @@ struct Buffer {
 
 Buffer* buffer_find(const char* name, bool create, uint8_t flags);
 int buffer_clear(Buffer* bp);
+// Gives the buffer new modes. Turning CRYPT on or off changes what a save
+// writes, so the buffer then counts as changed (and its mode lines show it).
+void buffer_set_modes(Buffer* bp, uint16_t modes);
 int buffer_switch(Buffer* bp);
 int buffer_delete(Buffer* bp);
 Buffer* buffer_default_next();
