@@ -1,5 +1,6 @@
 #include "file/safe_save.h"
 
+#include <cerrno>
 #include <string>
 
 #include "core/editor.h"
@@ -43,9 +44,12 @@ bool keep_old_text(const char* target, std::string& copy) {
     if (!file) return false;
     bool copied = runtime::copy_into(target, file.get());
     if (runtime::close_file(std::move(file)) && copied) return true;
+    int why = errno;
     runtime::delete_file(copy.c_str());
+    errno = why;
     return false;
   }
+  errno = EEXIST;
   return false;
 }
 
@@ -58,10 +62,7 @@ bool restore(const char* target, const std::string& copy) {
 
 int save_in_place(const char* target, int32_t& count) {
   std::string copy;
-  if (!keep_old_text(target, copy)) {
-    ml_write("Cannot keep a copy of the old text");
-    return FIO_ERROR;
-  }
+  if (!keep_old_text(target, copy)) return file_failure("Cannot keep a copy of the old text", errno);
   int status = file_open_write(target, "w");
   if (status == FIO_OK) {
     status = write_buffer_lines(count);
@@ -86,10 +87,7 @@ int safe_save(const char* name, int32_t& count, std::string& saved_as) {
   if (runtime::link_count(target.c_str()) > 1) return save_in_place(target.c_str(), count);
   std::string temp;
   int status = open_temporary(target, temp);
-  if (status == FIO_NOT_FOUND) {
-    ml_write("Cannot open file for writing");
-    return FIO_ERROR;
-  }
+  if (status == FIO_NOT_FOUND) return file_failure("Cannot open file for writing", EEXIST);
   if (status != FIO_OK) return save_in_place(target.c_str(), count);
   status = write_buffer_lines(count);
   if (file_close() != FIO_OK) status = FIO_ERROR;

@@ -111,7 +111,7 @@ for program in "$qw" "$qw_os2"; do
   text "more "
   wait_for "^new more alpha"
   keys C-x C-s
-  poll "no write error on the message line" 'message | grep -q "^\(Write I/O error\|Error closing file\)"'
+  wait_message "Error closing file: File too large"
   [ "$(ls "$work" | tr '\n' ' ')" = "note.txt stty.before " ] || fail "files after the failed save: $(ls "$work")"
   kill -15 "$editor"
   ended_by TERM

@@ -160,7 +160,7 @@ TEST_F(FindFile, OnlyRegularFilesAreRead) {
   std::filesystem::create_directories("adir");
   const std::pair<const char*, const char*> cases[] = {
       {"fifo", "Not a regular file"}, {"/dev/null", "Not a regular file"},
-      {"adir", "Cannot read file"}};
+      {"adir", "Cannot read file: Is a directory"}};
   Buffer* main = ed->current_buffer;
   ASSERT_EQ(buffer_append_line(main, "kept"), TRUE);
   strcpy(main->file_name, "mine.txt");
@@ -183,6 +183,13 @@ TEST_F(FindFile, OnlyRegularFilesAreRead) {
   }
   EXPECT_EQ(buffer_find("fifo", false, 0), nullptr);
   EXPECT_FALSE(test_screen().starved);
+}
+
+TEST_F(FindFile, AnEntryThatCannotBeOpenedIsNoNewFile) {
+  std::filesystem::create_symlink("nowhere", "dangling");
+  EXPECT_EQ(find_file_buffer("dangling", false), FALSE);
+  EXPECT_EQ(last_message(), "Cannot read file: No such file or directory");
+  EXPECT_TRUE(ed->current_buffer->flags & BF_TRUNCATED);
 }
 
 TEST_F(FindFile, OverlongNameIsRefusedNotCut) {
@@ -435,7 +442,7 @@ TEST_F(WriteAndSave, FullDiskLeavesTheOriginalAndNoTemporary) {
   setrlimit(RLIMIT_FSIZE, &old_limit);
   signal(SIGXFSZ, old_handler);
   EXPECT_EQ(status, FALSE);
-  EXPECT_EQ(message, "Write I/O error");
+  EXPECT_EQ(message, "Write I/O error: File too large");
   EXPECT_EQ(get("keep.txt"), "original\r\n");
   EXPECT_EQ(listing(), "keep.txt");
   EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
@@ -447,11 +454,12 @@ TEST_F(WriteAndSave, ReadOnlyFileAndDirectoryAreRefused) {
   ASSERT_EQ(find_file_buffer("ro.txt", false), TRUE);
   ed->current_buffer->flags |= BF_CHANGED;
   EXPECT_EQ(save_file(FALSE, 1), FALSE);
-  EXPECT_EQ(last_message(), "Cannot open file for writing");
+  EXPECT_EQ(last_message(), "Cannot open file for writing: Permission denied");
   EXPECT_EQ(get("ro.txt"), "precious\r\n");
   EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
   std::filesystem::create_directories("d");
   EXPECT_EQ(write_buffer_to_file("d", "w"), FALSE);
+  EXPECT_EQ(last_message(), "Cannot open file for writing: Is a directory");
   EXPECT_EQ(listing(), "d ro.txt");
 }
 
@@ -473,7 +481,7 @@ TEST_F(WriteAndSave, DevicesAndFifosAreWrittenToNeverReplaced) {
   ASSERT_EQ(buffer_append_line(ed->current_buffer, "one"), TRUE);
   ASSERT_EQ(buffer_append_line(ed->current_buffer, "two"), TRUE);
   EXPECT_EQ(write_buffer_to_file(full.c_str(), "w"), FALSE);
-  EXPECT_EQ(last_message(), "Write I/O error");
+  EXPECT_EQ(last_message(), "Write I/O error: No space left on device");
   EXPECT_TRUE(is_char_device(full));
 
   EXPECT_EQ(write_buffer_to_file(null.c_str(), "w"), TRUE);
@@ -483,7 +491,7 @@ TEST_F(WriteAndSave, DevicesAndFifosAreWrittenToNeverReplaced) {
   // A FIFO without a reader is refused at once; with one, the lines go to it.
   ASSERT_EQ(mkfifo("fifo", 0600), 0);
   EXPECT_EQ(write_buffer_to_file("fifo", "w"), FALSE);
-  EXPECT_EQ(last_message(), "Cannot open file for writing");
+  EXPECT_EQ(last_message(), "Cannot open file for writing: No such device or address");
   int reader = open("fifo", O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   EXPECT_EQ(write_buffer_to_file("fifo", "w"), TRUE);
