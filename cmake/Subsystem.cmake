@@ -31,6 +31,8 @@ function(qw_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # Parameterised cases are named by their name generators (or index), not
+  # by a dump of their parameter's bytes.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QW_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

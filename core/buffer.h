@@ -70,6 +70,11 @@ int buffer_clear(Buffer* bp);
 // Gives the buffer new modes. Turning CRYPT on or off changes what a save
 // writes, so the buffer then counts as changed (and its mode lines show it).
 void buffer_set_modes(Buffer* bp, uint16_t modes);
+// A buffer running as a macro keeps its lines until the run ends, so the
+// runner never meets a freed or changed line: buffer_clear and every text
+// primitive ask this first. FALSE after "%Can not change an executing
+// buffer" while bp runs, else TRUE.
+int allow_text_change(const Buffer* bp);
 int buffer_switch(Buffer* bp);
 int buffer_delete(Buffer* bp);
 Buffer* buffer_default_next();

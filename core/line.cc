@@ -42,6 +42,7 @@ void line_changed(int window_flags) {
 }
 
 int buffer_append_bytes(Buffer* bp, const char* bytes, int n) {
+  if (!allow_text_change(bp)) return FALSE;
   Line* lp = line_alloc(n);
   if (!lp) return FALSE;
   if (n > 0) std::memcpy(lp->text(), bytes, size_t(n));

@@ -59,6 +59,7 @@ int insert_at_end(int n, int c) {
 
 int line_insert(int n, int c) {
   if (in_view_mode()) return refuse_in_view_mode();
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   if (n == 0) return TRUE;
   if (n < 0) return FALSE;
   Window* wp = ed->current_window;
@@ -87,6 +88,7 @@ int line_insert(int n, int c) {
 
 int line_newline() {
   if (in_view_mode()) return refuse_in_view_mode();
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   Line* lp = ed->current_window->dot_line;
   int p = ed->current_window->dot_offset;
   Line* front = line_alloc(p);
@@ -102,6 +104,7 @@ int line_newline() {
 
 int line_join() {
   if (in_view_mode()) return refuse_in_view_mode();
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   Line* first = ed->current_window->dot_line;
   Line* header = ed->current_buffer->header;
   if (first == header) return FALSE;

@@ -17,6 +17,7 @@ template <typename Put>
 int put_string(const char* s, Put put, const char* failure) {
   if (!s) return TRUE;
   if (ed->current_buffer->modes & MD_VIEW) return refuse_in_view_mode();
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   for (; *s; ++s) {
     int status = *s == '\r' ? line_newline() : put(uint8_t(*s));
     if (status != TRUE) {
@@ -35,6 +36,7 @@ int line_insert_string(const char* s) {
 
 int line_overwrite_char(int c) {
   if (ed->current_buffer->modes & MD_VIEW) return refuse_in_view_mode();
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   Window* wp = ed->current_window;
   if (wp->dot_offset < wp->dot_line->used) {
     bool tab = wp->dot_line->text()[wp->dot_offset] == '\t';
@@ -56,6 +58,7 @@ const char* current_line_text() {
 }
 
 int set_current_line_text(const char* s) {
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   ed->current_window->dot_offset = 0;
   int status = kill_to_end_of_line(TRUE, 1);
   if (status != TRUE) return status;

@@ -1,10 +1,8 @@
 #include "core/memory.h"
 
-#include <cstdlib>
-
-#if defined(__linux__)
 #include <sys/mman.h>
-#endif
+
+#include <cstdlib>
 
 #include "core/editor.h"
 
@@ -15,15 +13,25 @@ size_t rounded(size_t bytes) {
   return (bytes + MEMORY_GRAIN - 1) / MEMORY_GRAIN * MEMORY_GRAIN;
 }
 
-// A fresh block keeps its first word for the chain of blocks. Blocks are
-// aligned for huge pages where the system offers them: a large file then
-// costs hundreds of page faults instead of tens of thousands.
-bool open_block(ModelMemory& m) {
-  void* block = std::aligned_alloc(MEMORY_BLOCK_ALIGNMENT, MEMORY_BLOCK_SIZE);
-  if (!block) return false;
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  madvise(block, MEMORY_BLOCK_SIZE, MADV_HUGEPAGE);
+// Blocks are mapped with their pages made present at once (one call rather
+// than a fault per page), in small pages. Huge pages would cost fewer
+// faults, but each takes a whole free 2 MB run from the system, and on a
+// virtual machine such runs are the memory the host has taken back since
+// the last large process freed it: faulting them in costs ten times as
+// much, so a load's time would depend on what ran before it.
+void* map_block() {
+  int flags = MAP_PRIVATE | MAP_ANONYMOUS;
+#if defined(MAP_POPULATE)
+  flags |= MAP_POPULATE;
 #endif
+  void* block = mmap(nullptr, MEMORY_BLOCK_SIZE, PROT_READ | PROT_WRITE, flags, -1, 0);
+  return block == MAP_FAILED ? nullptr : block;
+}
+
+// A fresh block keeps its first word for the chain of blocks.
+bool open_block(ModelMemory& m) {
+  void* block = map_block();
+  if (!block) return false;
   *static_cast<void**>(block) = m.blocks;
   m.blocks = block;
   m.carve_next = static_cast<char*>(block) + MEMORY_GRAIN;
@@ -74,7 +82,7 @@ void model_release(void* p, size_t bytes) { ed->memory.release(p, bytes); }
 ModelMemory::~ModelMemory() {
   while (blocks) {
     void* next = *static_cast<void**>(blocks);
-    std::free(blocks);
+    munmap(blocks, MEMORY_BLOCK_SIZE);
     blocks = next;
   }
 }

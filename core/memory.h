@@ -11,7 +11,6 @@
 inline constexpr size_t MEMORY_GRAIN = 8;          // size-class step and alignment
 inline constexpr size_t MEMORY_SMALL_LIMIT = 1024; // larger requests go to the heap
 inline constexpr size_t MEMORY_BLOCK_SIZE = 4 << 20;
-inline constexpr size_t MEMORY_BLOCK_ALIGNMENT = 2 << 20;
 inline constexpr size_t MEMORY_CLASSES = MEMORY_SMALL_LIMIT / MEMORY_GRAIN;
 
 struct ModelMemory {

@@ -1,12 +1,10 @@
 #include "core/editor.h"
+#include "core/version.h"
 #include "display/message_line.h"
 #include "display/mode_names.h"
 #include "display/virtual_screen.h"
 
 namespace {
-
-constexpr char PROGRAM_NAME[] = "Quenwick";
-constexpr char PROGRAM_VERSION[] = "3.11";
 
 // Renders the mode line while counting characters, so that the fill can
 // end exactly at the last column.

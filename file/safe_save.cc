@@ -7,8 +7,8 @@
 #include "display/message_line.h"
 #include "file/file_io.h"
 #include "file/file_transfer.h"
-#include "machine/runtime/environment.h"
 #include "machine/runtime/files.h"
+#include "machine/runtime/temp_files.h"
 #include "machine/runtime/temp_names.h"
 
 namespace {
@@ -36,8 +36,10 @@ int open_temporary(const std::string& target, std::string& temp) {
 
 // A copy of the old text where only this user can read it.
 bool keep_old_text(const char* target, std::string& copy) {
+  std::string dir;
+  if (!runtime::temp_directory(dir)) return false;
   for (int tries = 0; tries < MAX_NAME_TRIES; ++tries) {
-    copy = std::string(runtime::temp_directory()) + "/qw" + random_digits();
+    copy = dir + "/qw" + random_digits();
     bool exists = false;
     runtime::FileHandle file = runtime::create_new_file(copy.c_str(), nullptr, 0600, exists);
     if (!file && exists) continue;

@@ -20,6 +20,8 @@ struct MacroState {
   // Values.
   UserVariable user_variables[USER_VARIABLE_COUNT] = {};
   uint16_t saved_command_flags = 0;  // $target's copy of last_command_flags
+  int evaluation_depth = 0;          // tokens being evaluated inside one another
+  bool evaluation_too_deep = false;  // the depth limit was hit: the whole token fails
 
   // Command lines and buffer runs.
   bool command_line_mode = false;           // prompts take their answers from the line
@@ -28,7 +30,8 @@ struct MacroState {
   bool storing_macro = false;               // lines go to store_target instead of running
   Buffer* store_target = nullptr;
   bool macro_status = true;                 // $status: result of the last macro line
-  char tracked_command[MACRO_VALUE_SIZE] = "";
+  char tracked_command[MACRO_VALUE_SIZE] = "";  // run before each $debug step
+  int run_depth = 0;                        // buffer runs in progress, nested
 
   MacroState() = default;
   MacroState(const MacroState&) = delete;

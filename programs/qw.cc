@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "command/program_options.h"
 #include "command/startup.h"
 #include "core/editor.h"
 #include "file/emergency_copies.h"
@@ -7,7 +8,9 @@
 #include "platform/dos/pc_platform.h"
 
 int main(int argc, char** argv) {
-  host::OpenResult opened = host::open_terminal_console();
+  const int answered = answer_information_option(argc, argv, {"qw", "PC/DOS edition"}, stdout);
+  if (answered >= 0) return answered;
+  host::OpenResult opened = host::open_terminal_console(/*mouse=*/true);
   if (!opened.console) {
     fprintf(stderr, "%s\n", opened.error.c_str());
     return 1;

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "command/program_options.h"
 #include "command/startup.h"
 #include "core/editor.h"
 #include "file/emergency_copies.h"
@@ -7,7 +8,10 @@
 #include "platform/os2/os2_platform.h"
 
 int main(int argc, char** argv) {
-  host::OpenResult opened = host::open_terminal_console();
+  const int answered = answer_information_option(argc, argv, {"qw-os2", "OS/2 edition"}, stdout);
+  if (answered >= 0) return answered;
+  // The OS/2 driver has no mouse: the terminal keeps its own selection.
+  host::OpenResult opened = host::open_terminal_console(/*mouse=*/false);
   if (!opened.console) {
     fprintf(stderr, "%s\n", opened.error.c_str());
     return 1;

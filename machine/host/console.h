@@ -3,6 +3,7 @@
 // user's terminal (or on a headless screen for tests) and turns the
 // terminal's input into PC keyboard and mouse events.
 #include <cstdint>
+#include <string_view>
 
 namespace host {
 
@@ -33,13 +34,15 @@ inline constexpr uint8_t MOUSE_LEFT = 0x01;
 inline constexpr uint8_t MOUSE_RIGHT = 0x02;
 inline constexpr uint8_t MOUSE_MIDDLE = 0x04;
 
-// The pointer after one mouse report: every press, release and drag is one
-// event, so a click shorter than the program's polling interval is not lost.
+// The pointer after one mouse report: every press, release, drag and wheel
+// notch is one event, so a click shorter than the program's polling
+// interval is not lost.
 struct MouseEvent {
   int col = 0;          // cell column of the pointer
   int row = 0;          // cell row
   uint8_t buttons = 0;  // MOUSE_ bits held down
   uint8_t shift = 0;    // SHIFT_ bits held with it
+  int wheel = 0;        // notches turned: -1 up (away from the user), 1 down
   friend bool operator==(const MouseEvent&, const MouseEvent&) = default;
 };
 
@@ -67,7 +70,9 @@ class Console {
   virtual void present(const Frame& frame) = 0;
 
   // Gather waiting input; waits up to timeout_ms (0: don't wait, < 0: until
-  // input arrives). True when a key or a mouse event is queued.
+  // input arrives). A change of the terminal's size also ends the wait, so
+  // that the program can draw for the new size. True when a key or a mouse
+  // event is queued.
   virtual bool poll(int timeout_ms) = 0;
   // Removes the oldest queued key; false when none is queued.
   virtual bool next_key(KeyEvent& key) = 0;
@@ -77,13 +82,21 @@ class Console {
   virtual bool mouse_present() const = 0;
   // Removes the oldest queued mouse event; false when none is queued.
   virtual bool next_mouse(MouseEvent& event) = 0;
+  virtual bool mouse_waiting() const = 0;
 
   virtual void beep() = 0;
 
-  // Give the terminal back (before a child program runs) and take it again
-  // afterwards, redrawing the last frame.
+  // Give the terminal to a child program (the user's own screen, modes and
+  // cursor) and take it back once the child has ended. Input is the
+  // program's again at resume, but the child's output stays in sight until
+  // the next frame is drawn, which redraws everything.
   virtual void suspend() = 0;
   virtual void resume() = 0;
+  // Text the program writes to its standard output or error after a child,
+  // such as "press a key": shown below the child's output, which then stays
+  // in sight until a key has been read. Nothing is shown once the program's
+  // own screen is back, where the emulated display shows what it writes.
+  virtual void write_text(std::string_view text) = 0;
 };
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "machine/host/input_decoder.h"
 
 #include <charconv>
+#include <utility>
 
 namespace host {
 namespace {
@@ -92,6 +93,15 @@ HostKey byte_key(uint8_t b, uint8_t mods) {
   return {KeyName::CHAR, b, mods};
 }
 
+// The bytes after ESC that are one Alt key, because the PC keyboard has an
+// Alt code for them: letters, digits, Tab and the punctuation keys of the
+// Alt list (ESC and the introducers of sequences are handled apart).
+bool has_pc_alt_key(uint8_t b) {
+  if ((b | 0x20) >= 'a' && (b | 0x20) <= 'z') return true;
+  if (b >= '0' && b <= '9') return true;
+  return std::string_view("-=[];'\\\t").find(char(b)) != std::string_view::npos;
+}
+
 // Length of the UTF-8 sequence a lead byte starts (0: not a lead byte).
 size_t utf8_length(uint8_t b) {
   if (b < 0x80) return 1;
@@ -165,16 +175,26 @@ bool InputDecoder::next_mouse(MouseEvent& event) {
 
 void InputDecoder::emit(HostKey key) {
   key.mods |= extra_mods_;
-  if (auto pc = pc_key_for(key)) keys_.push_back(*pc);
+  if (auto pc = pc_key_for(key)) {
+    keys_.push_back(*pc);
+  } else if (key.name == KeyName::TEXT) {
+    ++refused_;
+  }
 }
 
+// A character beyond ASCII has no key of its own on the PC keyboard: it is
+// text, whatever modifiers came with it.
 void InputDecoder::emit_char(uint32_t code_point, uint8_t mods) {
   if (code_point < 0x20 || code_point == 0x7F) {
     emit(byte_key(uint8_t(code_point), mods));
+  } else if (code_point >= 0x80) {
+    emit({KeyName::TEXT, code_point});
   } else {
     emit({KeyName::CHAR, code_point, mods});
   }
 }
+
+int InputDecoder::take_refused() { return std::exchange(refused_, 0); }
 
 InputDecoder::Parse InputDecoder::parse_one(std::string_view in, size_t& used, bool final) {
   if (in_paste_) {
@@ -224,28 +244,16 @@ InputDecoder::Parse InputDecoder::parse_escape(std::string_view in, size_t& used
   if (next == '[') {
     if (parse_csi(in, used, final) == Parse::NEED_MORE) return Parse::NEED_MORE;
     if (used) return Parse::DONE;
-    // An incomplete sequence once nothing more comes: Alt-[ and the rest
-    // as typed.
-    used = 2;
-    emit({KeyName::CHAR, '[', MOD_ALT});
-    return Parse::DONE;
+    return incomplete_sequence(in, used, '[');
   }
   if (next == 'O') {
-    if (in.size() < 3) {
-      if (!final) return Parse::NEED_MORE;
-      used = 2;
-      emit({KeyName::CHAR, 'O', MOD_ALT});
-      return Parse::DONE;
-    }
+    if (in.size() < 3) return final ? incomplete_sequence(in, used, 'O') : Parse::NEED_MORE;
     uint8_t mods = 0;
     size_t at = 2;
     if (in[2] >= '2' && in[2] <= '9') {  // old xterm: SS3 m X
-      if (in.size() < 4) {
-        if (!final) return Parse::NEED_MORE;
-      } else {
-        mods = mods_from_param(in[2] - '0');
-        at = 3;
-      }
+      if (in.size() < 4) return final ? incomplete_sequence(in, used, 'O') : Parse::NEED_MORE;
+      mods = mods_from_param(in[2] - '0');
+      at = 3;
     }
     used = at + 1;
     if (auto key = letter_key(in[at])) {
@@ -273,22 +281,29 @@ InputDecoder::Parse InputDecoder::parse_escape(std::string_view in, size_t& used
     emit({KeyName::ESCAPE, 0, MOD_ALT});
     return Parse::DONE;
   }
-  // ESC and a key typed with it: Alt and that key.
-  const size_t length = utf8_length(uint8_t(next));
-  if (length == 0) {
+  if (has_pc_alt_key(uint8_t(next))) {
     used = 2;
-    emit({KeyName::ESCAPE});
+    emit_char(uint8_t(next), MOD_ALT);
     return Parse::DONE;
   }
-  if (1 + length > in.size()) {
-    if (!final) return Parse::NEED_MORE;
+  // A key the PC has no Alt code for: ESC was typed before it, and the key
+  // is read on its own, as if the two had come apart.
+  used = 1;
+  emit({KeyName::ESCAPE});
+  return Parse::DONE;
+}
+
+// Nothing more came after the start of a CSI or SS3 sequence. ESC and the
+// introducer alone is what Alt with that key sends; with more bytes it was
+// a sequence cut short, and none of it is a key.
+InputDecoder::Parse InputDecoder::incomplete_sequence(std::string_view in, size_t& used,
+                                                      char introducer) {
+  if (in.size() == 2) {
+    used = 2;
+    emit({KeyName::CHAR, uint8_t(introducer), MOD_ALT});
+  } else {
     used = in.size();
-    emit({KeyName::ESCAPE});
-    return Parse::DONE;
   }
-  used = 1 + length;
-  const uint32_t cp = length > 1 ? utf8_decode(in.substr(1, length)) : uint8_t(next);
-  emit_char(cp, MOD_ALT);
   return Parse::DONE;
 }
 
@@ -387,8 +402,14 @@ void InputDecoder::csi_sequence(char intro, std::string_view params, char final_
 void InputDecoder::mouse_report(int code, int col, int row, bool release) {
   const uint8_t mods = uint8_t((code & 4 ? MOD_SHIFT : 0) | (code & 8 ? MOD_ALT : 0) |
                                (code & 16 ? MOD_CTRL : 0));
-  if (code & 64) {  // the wheel: one line up or down per report
-    if (!release) emit({(code & 1) ? KeyName::WHEEL_DOWN : KeyName::WHEEL_UP, 0, mods});
+  MouseEvent event{col < 0 ? 0 : col, row < 0 ? 0 : row, buttons_, shift_bits_for(mods)};
+  if (code & 128) return;  // buttons 8 to 11, which no PC mouse has
+  if (code & 64) {
+    // The wheel: 64 up and 65 down, one notch per report; 66 and 67 are
+    // a horizontal wheel, which the mouse driver has no room for.
+    if (release || (code & 2)) return;
+    event.wheel = code & 1 ? 1 : -1;
+    mice_.push_back(event);
     return;
   }
   static constexpr uint8_t BUTTONS[] = {MOUSE_LEFT, MOUSE_MIDDLE, MOUSE_RIGHT, 0};
@@ -400,7 +421,8 @@ void InputDecoder::mouse_report(int code, int col, int row, bool release) {
   } else {
     buttons_ |= BUTTONS[button];
   }
-  mice_.push_back({col < 0 ? 0 : col, row < 0 ? 0 : row, buttons_, shift_bits_for(mods)});
+  event.buttons = buttons_;
+  mice_.push_back(event);
 }
 
 void InputDecoder::pasted(std::string_view in, size_t& used) {
@@ -432,13 +454,8 @@ void InputDecoder::pasted(std::string_view in, size_t& used) {
     }
     const uint32_t cp = length > 1 ? utf8_decode(in.substr(i, length)) : b;
     i += length;
-    if (cp == '\n') {
-      if (!paste_cr_) emit({KeyName::ENTER});
-    } else if (cp == '\r') {
-      emit({KeyName::ENTER});
-    } else {
-      emit_char(cp, 0);
-    }
+    // A line end of any of the three kinds is one carriage return.
+    if (cp != '\n' || !paste_cr_) emit({KeyName::TEXT, cp == '\n' ? uint32_t('\r') : cp});
     paste_cr_ = cp == '\r';
   }
   used = i;

@@ -1,5 +1,7 @@
 #pragma once
-// Turns the bytes a terminal sends into PC keyboard and mouse events. Pure:
+// Turns the bytes a terminal sends into PC keyboard and mouse events; a
+// paste and characters beyond ASCII arrive as text (scan code 0), which the
+// keyboard drivers never read as command keys. Pure:
 // it neither reads nor waits; the caller feeds bytes and, when no more
 // arrive within the Escape delay, calls flush() so that a lone ESC becomes
 // the Escape key.
@@ -30,6 +32,9 @@ class InputDecoder {
   void flush();
 
   bool next_key(KeyEvent& key);
+  // Characters typed or pasted that the code page does not have, since the
+  // last call: they are dropped, and the console beeps for them.
+  int take_refused();
   bool next_mouse(MouseEvent& event);
   // The terminal's answer to the synchronized-output query (DECRQM 2026):
   // 0 when none came yet, 1 supported, -1 not supported.
@@ -41,6 +46,7 @@ class InputDecoder {
   enum class Parse { DONE, NEED_MORE };
   Parse parse_one(std::string_view in, size_t& used, bool final);
   Parse parse_escape(std::string_view in, size_t& used, bool final);
+  Parse incomplete_sequence(std::string_view in, size_t& used, char introducer);
   Parse parse_csi(std::string_view in, size_t& used, bool final);
   void csi_sequence(char intro, std::string_view params, char final_byte);
   void mouse_report(int code, int col, int row, bool release);
@@ -53,6 +59,7 @@ class InputDecoder {
   uint8_t extra_mods_ = 0;  // Alt, while decoding a sequence after ESC
   bool in_paste_ = false;
   bool paste_cr_ = false;  // last pasted byte was CR, so LF adds nothing
+  int refused_ = 0;
   uint8_t buttons_ = 0;
   int sync_reply_ = 0;
   bool saw_da_ = false;

@@ -148,6 +148,8 @@ long read_bytes(File* f, void* buffer, size_t n) {
   }
 }
 
+bool seek_file(File* f, long offset) { return lseek(f->fd, off_t(offset), SEEK_SET) >= 0; }
+
 bool write_bytes(File* f, const void* bytes, size_t n) {
   if (f->error) return false;
   const char* p = static_cast<const char*>(bytes);

@@ -30,6 +30,9 @@ FileHandle create_new_file(const char* name, const char* like, unsigned mode, bo
 
 // Bytes read (0 at the end), or -1 on a read error.
 long read_bytes(File* f, void* buffer, size_t n);
+// Moves the read position of a file opened for reading to offset bytes
+// from its start; false when the system refuses.
+bool seek_file(File* f, long offset);
 // Buffered, except on a device or FIFO; false once the file's error
 // indicator is set.
 bool write_bytes(File* f, const void* bytes, size_t n);

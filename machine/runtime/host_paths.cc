@@ -5,6 +5,8 @@
 
 #include <cctype>
 
+#include "machine/runtime/environment.h"
+
 namespace runtime {
 
 namespace {
@@ -37,14 +39,30 @@ bool stored_spelling(const std::string& dir, std::string_view name, std::string&
   return any;
 }
 
+// "~" alone, or at the start of "~/..." or "~\...", is the home directory
+// (HOME), as everywhere on this system; without HOME it is a name like any
+// other. The rest of the name keeps its leading separator, if any.
+bool starts_at_home(std::string_view& name, std::string& home) {
+  if (name.empty() || name[0] != '~' || (name.size() > 1 && !is_separator(name[1]))) return false;
+  const char* value = get_env("HOME");
+  if (!value || !*value) return false;
+  home = value;
+  name.remove_prefix(1);
+  return true;
+}
+
 // With `search` off, no component's case is resolved: the path as typed.
 bool resolve(std::string_view name, std::string& out, bool search) {
   out.clear();
-  if (name.size() >= 2 && name[1] == ':' && isalpha(static_cast<unsigned char>(name[0]))) {
-    if (toupper(static_cast<unsigned char>(name[0])) != 'C') return false;
-    name.remove_prefix(2);
+  // The home directory is a host path already: only what follows it is
+  // resolved.
+  if (!starts_at_home(name, out)) {
+    if (name.size() >= 2 && name[1] == ':' && isalpha(static_cast<unsigned char>(name[0]))) {
+      if (toupper(static_cast<unsigned char>(name[0])) != 'C') return false;
+      name.remove_prefix(2);
+    }
+    if (!name.empty() && is_separator(name.front())) out = "/";
   }
-  if (!name.empty() && is_separator(name.front())) out = "/";
   // Once a component is missing, nothing below it can exist: the rest is
   // taken as given without looking.
   bool searching = search;

@@ -6,7 +6,8 @@
 // and OS/2 file systems would: an exact match wins, else a match that
 // differs only in letter case (the lowest such name in byte order, so the
 // choice is stable), else the name as given, which is how a new file gets
-// the spelling it is created with.
+// the spelling it is created with. A name that is "~" or starts with "~/"
+// (or "~\") is in the home directory named by HOME.
 #include <string>
 #include <string_view>
 

@@ -202,4 +202,31 @@ TEST(LineStrings, ViewModeRefusesEveryChangeWithItsOwnMessage) {
   EXPECT_FALSE(ed->current_buffer->flags & BF_CHANGED);
 }
 
+// A buffer running as a macro keeps every line the run may still reach.
+TEST(LineStrings, AnExecutingBufferRefusesEveryChange) {
+  start_test_editor();
+  set_lines({"ab", "cd"});
+  put_dot(0, 1);
+  Buffer* bp = ed->current_buffer;
+  bp->exec_level = 1;
+  int (*edits[])() = {[] { return line_insert(1, 'x'); }, [] { return line_newline(); },
+                      [] { return line_delete(1, false); }, [] { return line_delete(-1, false); },
+                      [] { return line_join(); }, [] { return line_insert_string("x"); },
+                      [] { return line_overwrite_char('x'); },
+                      [] { return line_overwrite_string("x"); },
+                      [] { return set_current_line_text("x"); },
+                      [] { return buffer_append_line(ed->current_buffer, "x"); },
+                      [] { return buffer_clear(ed->current_buffer); }};
+  for (auto edit : edits) {
+    ed->last_message[0] = '\0';
+    EXPECT_EQ(edit(), FALSE);
+    EXPECT_STREQ(ed->last_message, "%Can not change an executing buffer");
+  }
+  EXPECT_EQ(buffer_text(), "ab\ncd");
+  EXPECT_FALSE(bp->flags & BF_CHANGED);
+  bp->exec_level = 0;
+  EXPECT_EQ(line_insert(1, 'x'), TRUE);
+  EXPECT_EQ(buffer_text(), "axb\ncd");
+}
+
 }  // namespace

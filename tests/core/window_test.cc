@@ -68,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitWindow,
                                          SplitCase{11, FALSE, 1, true, 1},
                                          SplitCase{12, FALSE, 1, false, 12},
                                          SplitCase{20, TRUE, 1, true, 0},
-                                         SplitCase{0, TRUE, 2, false, 12}));
+                                         SplitCase{0, TRUE, 2, false, 12}),
+                         [](const testing::TestParamInfo<SplitCase>& info) {
+                           const SplitCase& c = info.param;
+                           return "DotOnRow" + std::to_string(c.dot_row) +
+                                  (c.f ? "Argument" + std::to_string(c.n) : "WithoutArgument");
+                         });
 
 TEST(Windows, SmallWindowsCannotSplitOrGiveAllTheirRows) {
   start_with_lines();

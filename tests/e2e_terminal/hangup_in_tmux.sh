@@ -13,14 +13,10 @@ qw=$(realpath "$1")
 qw_os2=$(realpath "$2")
 . "$(dirname "$0")/tmux_session.sh"
 
-# Each session gets a server of its own: a new session on a server that is
-# still shutting down would fail.
-runs=0
+# Each session has a server of its own (open_session), which goes with it.
 close_session() {
   tmux -L "$socket" kill-server
   rm -f "$socket_path"
-  runs=$((runs + 1))
-  socket="qw-session-$$-$runs"
 }
 
 # The signal numbers of Linux (dash's kill -l knows only some names).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <vector>
 
@@ -40,8 +41,7 @@ const KeyCase KEY_CASES[] = {
     {"\x1b", 0x1B, 0x01, 0}, {"\x1b" "a", 0x00, 0x1E, A}, {"\x1b" "A", 0x00, 0x1E, A},
     {"\x1b" "q", 0x00, 0x10, A}, {"\x1b" "m", 0x00, 0x32, A}, {"\x1b" "1", 0x00, 0x78, A},
     {"\x1b" "0", 0x00, 0x81, A}, {"\x1b" "-", 0x00, 0x82, A}, {"\x1b" "=", 0x00, 0x83, A},
-    {"\x1b;", 0x00, 0x27, A}, {"\x1b\x1b", 0x00, 0x01, A}, {"\x1b\r", 0x00, 0x1C, A},
-    {"\x1b\x7f", 0x00, 0x0E, A}, {"\x1b\t", 0x00, 0xA5, A}, {"\x1b\x01", 0x00, 0x1E, A | C},
+    {"\x1b;", 0x00, 0x27, A}, {"\x1b\x1b", 0x00, 0x01, A}, {"\x1b\t", 0x00, 0xA5, A},
     // Function keys: xterm, VT220 and the Linux console.
     {"\x1bOP", 0x00, 0x3B, 0}, {"\x1bOS", 0x00, 0x3E, 0}, {"\x1b[11~", 0x00, 0x3B, 0},
     {"\x1b[[A", 0x00, 0x3B, 0}, {"\x1b[[E", 0x00, 0x3F, 0}, {"\x1b[15~", 0x00, 0x3F, 0},
@@ -98,10 +98,68 @@ TEST(InputDecoder, LoneEscapeWaitsForTheDelayThenIsEscape) {
   EXPECT_FALSE(decoder.pending());
 }
 
-TEST(InputDecoder, IncompleteSequenceAfterTheDelayIsTypedKeys) {
-  const auto keys = decode("\x1b[");
-  ASSERT_EQ(keys.size(), 1u);
-  EXPECT_EQ(keys[0], (KeyEvent{0x00, 0x1A, SHIFT_ALT}));  // Alt-[
+// Every byte typed together with ESC: where the PC keyboard has an Alt
+// code for the byte it is that one Alt key; any other byte is ESC and then
+// the byte's own key, exactly as the two typed apart.
+TEST(InputDecoder, ByteAfterEscapeIsAltKeyOnlyWhereThePcHasOne) {
+  struct AltCase {
+    char byte;
+    uint8_t scan;
+  };
+  static constexpr AltCase NON_LETTERS[] = {
+      {'1', 0x78}, {'2', 0x79}, {'3', 0x7A}, {'4', 0x7B}, {'5', 0x7C}, {'6', 0x7D},
+      {'7', 0x7E}, {'8', 0x7F}, {'9', 0x80}, {'0', 0x81}, {'-', 0x82}, {'=', 0x83},
+      {'[', 0x1A}, {']', 0x1B}, {';', 0x27}, {'\'', 0x28}, {'\\', 0x2B},
+      {'\t', 0xA5}, {'\x1b', 0x01}};
+  static constexpr std::string_view LETTER_ROWS = "qwertyuiop" "asdfghjkl" "zxcvbnm";
+  static constexpr uint8_t LETTER_SCANS[] = {
+      0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1E, 0x1F, 0x20,
+      0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x2C, 0x2D, 0x2E, 0x2F, 0x30, 0x31, 0x32};
+  std::map<uint8_t, uint8_t> alt_scan;
+  for (const AltCase& c : NON_LETTERS) alt_scan[uint8_t(c.byte)] = c.scan;
+  for (size_t i = 0; i < LETTER_ROWS.size(); ++i) {
+    alt_scan[uint8_t(LETTER_ROWS[i])] = LETTER_SCANS[i];
+    alt_scan[uint8_t(LETTER_ROWS[i] - 'a' + 'A')] = LETTER_SCANS[i];
+  }
+  for (int b = 0; b < 256; ++b) {
+    if (b == 'O') continue;  // SS3: below
+    const std::string alone(1, char(b));
+    const auto keys = decode("\x1b" + alone);
+    if (auto it = alt_scan.find(uint8_t(b)); it != alt_scan.end()) {
+      EXPECT_EQ(keys, (std::vector<KeyEvent>{{0x00, it->second, SHIFT_ALT}})) << "ESC " << b;
+      continue;
+    }
+    std::vector<KeyEvent> expected = {{0x1B, 0x01, 0}};
+    for (const KeyEvent& key : decode(alone)) expected.push_back(key);
+    EXPECT_EQ(keys, expected) << "ESC " << b;
+  }
+  EXPECT_EQ(decode("\x1bO"), (std::vector<KeyEvent>{{0x00, 0x18, SHIFT_ALT}}));
+}
+
+// ^S dog, then ESC ^X ^C in one read: the search ends and the editor quits,
+// it does not type "X^C" into the pattern.
+TEST(InputDecoder, EscapeBeforeControlKeysTypedTogetherIsThreeKeys) {
+  EXPECT_EQ(decode("\x1b\x18\x03"), (std::vector<KeyEvent>{
+                                         {0x1B, 0x01, 0}, {0x18, 0x2D, C}, {0x03, 0x2E, C}}));
+  EXPECT_EQ(decode("\x1b>"), (std::vector<KeyEvent>{{0x1B, 0x01, 0}, {'>', 0x34, 0}}));
+}
+
+TEST(InputDecoder, IncompleteSequenceAfterTheDelayIsDroppedWhole) {
+  struct Case {
+    const char* bytes;
+    std::vector<KeyEvent> keys;
+  };
+  const Case cases[] = {
+      {"\x1b[", {{0x00, 0x1A, SHIFT_ALT}}},  // Alt-[ sends just that
+      {"\x1b[1;", {}},
+      {"\x1b[?20", {}},
+      {"\x1b[[", {}},
+      {"\x1b[M!", {}},
+      {"\x1bO2", {}},
+      {"\x1b\x1b[1;", {}},
+      {"x\x1b[1;", {{'x', 0x2D, 0}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << testing::PrintToString(c.bytes);
 }
 
 TEST(InputDecoder, UnknownSequencesAreDroppedWhole) {
@@ -111,14 +169,34 @@ TEST(InputDecoder, UnknownSequencesAreDroppedWhole) {
   EXPECT_EQ(keys[1].ascii, 'y');
 }
 
-TEST(InputDecoder, PasteArrivesAsLiteralKeys) {
-  // ESC inside a paste is a key, not the start of a sequence; CR LF is one
-  // Enter.
-  const auto keys = decode("\x1b[200~a\x1b[Ab\r\n\xc3\xa9\x1b[201~c");
-  std::vector<KeyEvent> expected = {{'a', 0x1E, 0},  {0x1B, 0x01, 0}, {'[', 0x1A, 0},
-                                    {'A', 0x1E, 0},  {'b', 0x30, 0},  {0x0D, 0x1C, 0},
-                                    {0x82, 0x00, 0}, {'c', 0x2E, 0}};
+// Text is a character with scan code 0, the PC's form for a character given
+// by its code rather than by a key.
+KeyEvent text(uint8_t byte) { return {byte, 0x00, 0}; }
+
+TEST(InputDecoder, PasteIsTextEveryByteOfIt) {
+  // Control bytes are text too (ESC does not start a sequence); CR, LF and
+  // CR LF are each one carriage return.
+  const auto keys = decode("\x1b[200~a\x1b[A\x18\x03\tb\r\n\n\r\xc3\xa9\x1b[201~c");
+  std::vector<KeyEvent> expected = {text('a'), text(0x1B), text('['), text('A'),  text(0x18),
+                                    text(0x03), text('\t'), text('b'), text('\r'), text('\r'),
+                                    text('\r'), text(0x82), {'c', 0x2E, 0}};
   EXPECT_EQ(keys, expected);
+}
+
+// Typed characters beyond ASCII are the code page's bytes as text: the
+// smiley is byte 1, not ^A; alpha is byte E0h, not the grey-key prefix.
+// Those the code page lacks are refused, and counted for the console's beep.
+TEST(InputDecoder, TypedCharactersBeyondAsciiAreText) {
+  InputDecoder decoder;
+  decoder.feed("\xc3\xa9\xc3\x9f\xe2\x94\x82\xce\xb1\xe2\x98\xba\xe2\x82\xac\x1b[8364u");
+  decoder.feed(std::string_view("\x1b[200~\xe2\x82\xac\x00\x1b[201~", 13));
+  std::vector<KeyEvent> keys;
+  KeyEvent key;
+  while (decoder.next_key(key)) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<KeyEvent>{text(0x82), text(0xE1), text(0xB3), text(0xE0), text(0x01)}));
+  EXPECT_EQ(decoder.take_refused(), 4);  // three euro signs and the pasted NUL
+  EXPECT_EQ(decoder.take_refused(), 0);
+  EXPECT_EQ(decode("\x1b\xce\xb1"), (std::vector<KeyEvent>{{0x1B, 0x01, 0}, text(0xE0)}));
 }
 
 TEST(InputDecoder, PasteEndSplitAcrossReads) {
@@ -171,11 +249,26 @@ TEST(InputDecoder, SgrMousePressDragRelease) {
 
 TEST(InputDecoder, X10MouseAndWheel) {
   // X10: button byte, column and row each plus 32, 1-based; release is 3.
-  const auto events = mouse_events("\x1b[M\x22\x25\x23\x1b[M\x23\x25\x23");
-  std::vector<MouseEvent> expected = {{4, 2, MOUSE_RIGHT, 0}, {4, 2, 0, 0}};
+  // Column 200 comes as the byte 233, above 127.
+  const auto events =
+      mouse_events("\x1b[M\x22\x25\x23\x1b[M\x23\x25\x23\x1b[M\x20\xe9\x21\x1b[M\x40\xe9\x22"
+                   "\x1b[M\x23\xe9\x22\x1b[M\x61\x21\x21");
+  std::vector<MouseEvent> expected = {{4, 2, MOUSE_RIGHT, 0},      {4, 2, 0, 0},
+                                      {200, 0, MOUSE_LEFT, 0},     {200, 1, MOUSE_LEFT, 0},
+                                      {200, 1, 0, 0},              {0, 0, 0, 0, 1}};
   EXPECT_EQ(events, expected);
-  EXPECT_EQ(decode("\x1b[<64;5;5M\x1b[<65;5;5M"),
-            (std::vector<KeyEvent>{{0xE0, 0x48, 0}, {0xE0, 0x50, 0}}));
+}
+
+TEST(InputDecoder, WheelNotchesAreMouseEventsAtThePointer) {
+  // Up, down with Ctrl, then the horizontal wheel and a tenth button, which
+  // the PC mouse cannot report; a held button stays held across the wheel.
+  const auto events = mouse_events(
+      "\x1b[<0;3;4M\x1b[<64;5;6M\x1b[<81;7;8M\x1b[<66;5;6M\x1b[<67;5;6M\x1b[<129;5;6M");
+  std::vector<MouseEvent> expected = {{2, 3, MOUSE_LEFT, 0, 0},
+                                      {4, 5, MOUSE_LEFT, 0, -1},
+                                      {6, 7, MOUSE_LEFT, SHIFT_CTRL, 1}};
+  EXPECT_EQ(events, expected);
+  EXPECT_TRUE(decode("\x1b[<64;5;5M\x1b[<65;5;5M").empty());  // no keys
 }
 
 TEST(InputDecoder, TerminalRepliesAreNotKeys) {
