@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/buffer.h"
+#include "file/file_commands.h"
 #include "machine/runtime/environment.h"
 #include "platform/os2/os2_programs.h"
 #include "tests/platform/os2_fixture.h"
@@ -70,6 +71,17 @@ TEST_F(Os2Programs, FilterSortsKeepsTheFileNameAndMarksTheBufferChanged) {
   EXPECT_STREQ(ed->current_buffer->file_name, "fruit.txt");
   EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
   EXPECT_EQ(scratch.temp_listing(), "");
+}
+
+TEST_F(Os2Programs, FilteredTextIsSavedAsTheFilesOwn) {
+  // The filter's output is read from a file of its own; the buffer still
+  // belongs to its file: its line ends, and what the last read saw of it.
+  ScratchDirectory::put("unix.txt", "pear\napple\n");
+  ASSERT_EQ(read_file_into_buffer("unix.txt", false), TRUE);
+  type_reply(*console, "sort | sed 's/$/\\x0d/'");  // output with CR LF
+  ASSERT_EQ(os2_filter_buffer(FALSE, 1), TRUE);
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);  // no question: the file is as read
+  EXPECT_EQ(ScratchDirectory::get("unix.txt"), "apple\npear\n");
 }
 
 TEST_F(Os2Programs, FilterOfACryptBufferSeesPlainTextAndKeepsTheKey) {
