@@ -6,6 +6,7 @@
 #include "command/binding_commands.h"
 #include "command/keyboard_macro.h"
 #include "command/loop_commands.h"
+#include "command/program_commands.h"
 #include "core/buffer_commands.h"
 #include "core/line_commands.h"
 #include "core/screen_commands.h"
@@ -79,8 +80,10 @@ constexpr CommandEntry command_table[] = {
     {"entab-region", entab_line},
     {"exchange-point-and-mark", exchange_point_and_mark},
     {"execute-macro", execute_macro},
+    {"execute-program", execute_program},
     {"exit-quenwick", exit_quenwick},
     {"fill-paragraph", fill_paragraph},
+    {"filter-buffer", filter_buffer},
     {"find-file", find_file},
     {"find-screen", find_screen},
     {"forward-character", forward_character},
@@ -91,6 +94,7 @@ constexpr CommandEntry command_table[] = {
     {"handle-tab", handle_tab},
     {"hunt-backward", hunt_backward},
     {"hunt-forward", hunt_forward},
+    {"i-shell", i_shell},
     {"incremental-search", incremental_search},
     {"indent-region", indent_region},
     {"insert-file", insert_file},
@@ -118,6 +122,7 @@ constexpr CommandEntry command_table[] = {
     {"nop", nop},
     {"open-line", open_line},
     {"overwrite-string", overwrite_string},
+    {"pipe-command", pipe_command},
     {"pop-buffer", pop_buffer},
     {"previous-line", previous_line},
     {"previous-page", previous_page},
@@ -145,6 +150,7 @@ constexpr CommandEntry command_table[] = {
     {"set-encryption-key", set_encryption_key},
     {"set-fill-column", set_fill_column},
     {"set-mark", set_mark},
+    {"shell-command", shell_command},
     {"show-files", show_files},
     {"shrink-window", shrink_window},
     {"split-current-window", split_current_window},

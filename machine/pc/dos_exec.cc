@@ -129,12 +129,14 @@ void DosExec::exec(Registers& r, uint16_t& psp) {
   psp = child;
   console_.suspend();
   const runtime::ChildResult result = runtime::run_child(command.path, command.argv, env);
+  // The break handler runs while the child's screen is still its own, as
+  // DOS calls it when the break key reaches the child.
+  if (result.interrupted) machine_.raise(0x23);
   console_.resume();
   psp = parent;
   memory_.release_owned(child);
   if (result.status < 0) return fail(r, error_for(result.error));
   return_code_ = uint16_t((result.signal == SIGINT ? 0x100 : 0) | (result.status & 0xFF));
-  if (result.interrupted) machine_.raise(0x23);
   r.set_cflag(false);
 }
 
