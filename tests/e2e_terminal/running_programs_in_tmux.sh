@@ -5,7 +5,8 @@
 # twice replaces the "command" buffer; filter-buffer sorts a file's buffer,
 # which keeps its name and is marked changed; i-shell runs an interactive
 # shell that reads a typed line, and after "exit" the screen is exactly as
-# before. Temporary files go to a TMP holding a blank and are all removed.
+# before; Ctrl-C ends a child and leaves the editor. Temporary files go to a
+# TMP holding a blank and are all removed.
 # Exit 77 without tmux.
 set -eu
 qw=$(realpath "$1")
@@ -50,6 +51,18 @@ run_programs() {
   poll "$1 did not take its screen back" 'on_alternate_screen 1'
   has_modes "$(modes_of_pane)" -icanon -echo -isig -opost ||
     fail "the editor's raw modes did not come back: $(modes_of_pane)"
+
+  # Ctrl-C ends the child, not the editor.
+  keys C-x '!'
+  wait_message "!"
+  text "sleep 30 && echo late >late.txt"
+  keys Enter
+  poll "the child did not get the terminal" 'on_alternate_screen 0'
+  keys C-c
+  wait_text "$2"
+  [ ! -e "$work/late.txt" ] || fail "Ctrl-C did not end the child"
+  keys x
+  wait_for "== fruit.txt =="
 
   keys C-x '@'
   wait_message "@"
