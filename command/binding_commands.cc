@@ -50,10 +50,13 @@ int bind_to_key(int, int16_t) {
     ml_write("[No such function]");
     return FALSE;
   }
-  echo_if_discmd(" ");
-  ed->term.flush();
+  bool typed = !ed->command_line_mode;
+  if (typed) {
+    echo_if_discmd(" ");
+    ed->term.flush();
+  }
   KeyCode code = read_binding_key(binds_single_key(command));
-  echo_key_name(code);
+  if (typed) echo_key_name(code);
   if (KeyCode* special = special_key_of(command)) {
     remove_bindings_of(command);
     *special = code;
@@ -79,7 +82,7 @@ int describe_key(int, int16_t) {
   KeyCode code = read_binding_key(false);
   echo_key_name(code);
   echo_if_discmd(" ");
-  const char* target = binding_target_name(find_binding(code));
+  const char* target = binding_target_name(find_binding(meta_for_unbound_alt(code)));
   echo_if_discmd(target ? target : "Not Bound");
   return TRUE;
 }

@@ -43,6 +43,13 @@ KeyBinding* find_binding(KeyCode code) {
   return nullptr;
 }
 
+KeyCode meta_for_unbound_alt(KeyCode code) {
+  const int c = code & 0xFF;
+  const bool letter_or_digit = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  if ((code & 0xFF00) != KF_ALT || !letter_or_digit || find_binding(code)) return code;
+  return KeyCode(KF_META | c);
+}
+
 int remove_binding(KeyCode code) {
   KeyBinding* entry = find_binding(code);
   if (!entry) return FALSE;

@@ -5,6 +5,10 @@
 
 // The entry for exactly this key code, or none.
 KeyBinding* find_binding(KeyCode code);
+// The key an Alt letter or Alt digit with no binding of its own stands for:
+// the same key after META (Alt+X runs what M-X runs), as on terminals, where
+// Alt and ESC are one habit. Every other key stands for itself.
+KeyCode meta_for_unbound_alt(KeyCode code);
 // Moves the last used entry into the key's place; FALSE when it has none.
 int remove_binding(KeyCode code);
 // Makes the key's entry (an existing one, else a new one at the end) run

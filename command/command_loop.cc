@@ -87,9 +87,20 @@ void wait_after_macro_error() {
   ed->macro_error_pending = false;
 }
 
+// A mouse event without a binding is no mistake of the user's, so it does
+// not beep "[Key not bound]": the mouse subsystem gives the wheel a meaning
+// and ignores the rest.
+int run_unbound_mouse_key(KeyCode c) {
+  ed->this_command_flags = 0;
+  int status = ed->unbound_mouse_key ? ed->unbound_mouse_key(c) : FALSE;
+  ed->last_command_flags = ed->this_command_flags;
+  return status;
+}
+
 }  // namespace
 
 int run_command_key(KeyCode c, int f, int16_t n) {
+  if (c & KF_LITERAL) return insert_text_char(c & 0xFF, n);
   if (const KeyBinding* binding = find_binding(c)) {
     if (binding->kind == BIND_COMMAND &&
         (binding->command == meta_prefix || binding->command == ctlx_prefix))
@@ -99,6 +110,7 @@ int run_command_key(KeyCode c, int f, int16_t n) {
     ed->last_command_flags = ed->this_command_flags;
     return status;
   }
+  if (c & KF_MOUSE) return run_unbound_mouse_key(c);
   return self_insert(c, n);
 }
 
@@ -122,11 +134,13 @@ int command_loop() {
     int f = FALSE;
     int16_t n = 1;
     if (ed->pending_prefix) {
-      c = KeyCode((c & 0xFF00) | to_upper(c & 0xFF) | ed->pending_prefix);
+      // Text never makes a prefixed key: a paste after ESC is still text.
+      if (!(c & KF_LITERAL)) c = KeyCode((c & 0xFF00) | to_upper(c & 0xFF) | ed->pending_prefix);
       f = ed->pending_prefix_flag;
       n = ed->pending_prefix_argument;
       ed->pending_prefix = 0;
     }
+    c = meta_for_unbound_alt(c);
     KeyCode unprefixed = KeyCode(c & ~KF_META);
     if ((c & KF_META) && (is_digit(unprefixed) || unprefixed == '-') && !find_binding(c))
       read_meta_argument(c, f, n);

@@ -3,8 +3,10 @@
 // (core/editor.h): command flags, exit request, prefix and special keys, the
 // keyboard macro, the binding table and the hooks.
 #include <cstdint>
+#include <string>
 
 #include "command/key_code.h"
+#include "command/macro_hooks.h"
 
 inline constexpr int BINDING_TABLE_SIZE = 300;  // the last used entry is followed by a BIND_NONE end
 inline constexpr int KBD_MACRO_SIZE = 255;
@@ -46,11 +48,20 @@ struct CommandState {
   char completion_reply[COMPLETION_REPLY_SIZE] = "";
   // The result of find_startup_file, reused by every search.
   char startup_file_name[STARTUP_NAME_SIZE] = "";
+  // Why a trusted search passed over a startup file it found, if it did:
+  // shown again once start-up has redrawn the screen.
+  std::string startup_skip_message;
 
   KeyBinding binding_table[BINDING_TABLE_SIZE];
 
   // The six hooks.
   KeyBinding bufhook, cmdhook, exbhook, readhook, wraphook, writehook;
+
+  // Filled by the macro language when the editor starts.
+  MacroHooks macro_hooks;
+  // Runs a mouse key that has no binding (the wheel); the mouse subsystem
+  // fills it at start-up. Until then such keys are ignored.
+  int (*unbound_mouse_key)(KeyCode key) = nullptr;
 
   // Starts with the default bindings, $wraphook on wrap-word and the other
   // hooks on nop.

@@ -4,7 +4,9 @@
 #include "command/command_table.h"
 #include "command/file_completion.h"
 #include "command/loop_commands.h"
+#include "command/macro_hooks.h"
 #include "command/prompt.h"
+#include "command/reply_echo.h"
 #include "core/editor.h"
 #include "display/message_line.h"
 
@@ -50,8 +52,6 @@ bool complete_name(CompletionKind kind, char* reply, int& length, int limit) {
     if (next == '\0') return true;
     reply[length++] = char(next);
     reply[length] = '\0';
-    ml_out(next);
-    ed->term.flush();
     added = true;
   }
   return false;
@@ -62,52 +62,67 @@ bool complete(CompletionKind kind, char* reply, int& length, int limit) {
   return complete_name(kind, reply, length, limit);
 }
 
-void erase_one() {
-  ml_out('\b');
-  ml_out(' ');
-  ml_out('\b');
+// A full reply takes no more characters, silently.
+void append_char(char* reply, int& length, int limit, int c) {
+  if (length >= limit) return;
+  reply[length++] = char(c);
+  reply[length] = '\0';
 }
 
 }  // namespace
 
 const char* read_reply_with_completion(const char* prompt, const char* default_reply,
                                        CompletionKind kind, int size) {
+  char* reply = ed->completion_reply;
+  if (ed->command_line_mode) {
+    size_t limit = size_t(std::min(size, MACRO_VALUE_SIZE));
+    return macro_line_argument(reply, limit) == TRUE ? reply : nullptr;
+  }
   if (kind == COMPLETE_COMMAND)
     ml_write("%s", prompt);
   else if (default_reply)
     ml_write("%s[%s]: ", prompt, default_reply);
   else
     ml_write("%s: ", prompt);
-  char* reply = ed->completion_reply;
   int limit = std::min(size, COMPLETION_REPLY_SIZE) - 1;
   int length = 0;
   reply[0] = '\0';
+  ReplyEcho echo(true);
   for (;;) {
     KeyCode key = read_key();
     int c = key_to_char(key);
+    if (key & KF_LITERAL) {
+      // Text, a space included, is part of the name; a name holds no
+      // control characters.
+      if (c < ' ')
+        ed->term.beep();
+      else
+        append_char(reply, length, limit, c);
+      echo.show(reply, length);
+      continue;
+    }
     if (c == CR || c == LF) return length == 0 && default_reply ? default_reply : reply;
     if (key == ed->abort_key) {
       abort_command(FALSE, 0);
       ed->term.flush();
       return nullptr;
     }
-    if (c == DEL || c == CTRL_H || c == CTRL_U) {
-      do {
-        if (length == 0) break;
-        reply[--length] = '\0';
-        erase_one();
-      } while (c == CTRL_U);
-      ed->term.flush();
+    if (c == DEL || c == CTRL_H) {
+      if (length > 0) reply[--length] = '\0';
+    } else if (c == CTRL_U) {
+      length = 0;
+      reply[0] = '\0';
     } else if (c == ' ' || c == TAB || key == ed->sterm) {
-      bool finished = complete(kind, reply, length, limit);
-      ed->term.flush();
-      if (finished) return reply;
-    } else if (c > ' ' && c < 256 && length < limit) {
-      reply[length++] = char(c);
-      reply[length] = '\0';
-      ml_out(c);
-      ed->term.flush();
+      if (complete(kind, reply, length, limit)) {
+        echo.show(reply, length);
+        return reply;
+      }
+    } else if (key_has_no_character(key)) {
+      ed->term.beep();
+    } else if (c > ' ' && c < 256) {
+      append_char(reply, length, limit, c);
     }
+    echo.show(reply, length);
   }
 }
 

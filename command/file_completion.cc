@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/editor.h"
-#include "display/message_line.h"
 #include "file/platform_files.h"
 
 namespace {
@@ -54,20 +53,10 @@ bool complete_file_name(char* reply, int* length, int limit) {
   }
   bool cut = common.size() > size_t(limit);
   if (cut) common.resize(size_t(limit));
-  if (ignore_case) {
-    // The reply takes the stored spelling: the typed text is rewritten.
-    for (int i = 0; i < *length; ++i) {
-      ml_out('\b');
-      ml_out(' ');
-      ml_out('\b');
-    }
-    *length = 0;
-  }
-  for (size_t i = size_t(*length); i < common.size(); ++i) {
-    reply[i] = common[i];
-    ml_out(uint8_t(common[i]));
-  }
+  // Ignoring case, the typed text takes the stored spelling too.
+  for (size_t i = ignore_case ? 0 : size_t(*length); i < common.size(); ++i) reply[i] = common[i];
   *length = int(common.size());
   reply[*length] = '\0';
-  return matches == 1 && !cut && common.back() != '\\';
+  const char last = common.back();
+  return matches == 1 && !cut && last != '\\' && last != '/';
 }

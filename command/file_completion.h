@@ -5,8 +5,8 @@
 // name rules.
 
 // Extends reply (length characters, at most limit) as far as the names the
-// directory listing gives for it agree, echoing the change on the message
-// line and updating length; beeps when nothing matches and does nothing for
-// an empty reply. True when the name is finished (exactly one match, not a
-// directory).
+// directory listing gives for it agree, updating length (the caller shows
+// the change); beeps when nothing matches and does nothing for an empty
+// reply. True when the name is finished (exactly one match, not a
+// directory, which ends in a separator).
 bool complete_file_name(char* reply, int* length, int limit);

@@ -1,5 +1,7 @@
 #include "command/bindings.h"
+#include "command/key_names.h"
 #include "command/loop_commands.h"
+#include "command/macro_hooks.h"
 #include "command/prompt.h"
 #include "core/editor.h"
 #include "display/update.h"
@@ -65,23 +67,47 @@ KeyCode read_key() {
     }
     key = KeyCode(flags << 8 | (next_raw_key() & 0xFF));
   }
+  if (key & KF_LITERAL) return key;  // text keeps its character as it is
   if (is_control_char(key & 0xFF)) key = KeyCode((key & 0xFF00) | KF_CONTROL | ((key & 0xFF) ^ 64));
   return key;
 }
 
+namespace {
+
+// Text after a prefix key is still text: the prefix is dropped.
+KeyCode prefixed(KeyCode prefix) {
+  KeyCode key = read_key();
+  return key & KF_LITERAL ? key : KeyCode(fold_upper(key) | prefix);
+}
+
+}  // namespace
+
 KeyCode read_command_key() {
   KeyCode key = read_key();
-  if (is_bound_to(key, meta_prefix)) return KeyCode(fold_upper(read_key()) | KF_META);
-  if (is_bound_to(key, ctlx_prefix)) return KeyCode(fold_upper(read_key()) | KF_CTLX);
+  if (is_bound_to(key, meta_prefix)) return prefixed(KF_META);
+  if (is_bound_to(key, ctlx_prefix)) return prefixed(KF_CTLX);
   return key;
 }
 
-KeyCode read_binding_key(bool single) { return single ? read_key() : read_command_key(); }
+// From a macro line the key is the line's next argument, read as a key name.
+KeyCode read_binding_key(bool single) {
+  if (ed->command_line_mode) {
+    char name[MACRO_VALUE_SIZE] = "";
+    macro_line_argument(name, sizeof name);
+    return key_name_to_code(name);
+  }
+  return single ? read_key() : read_command_key();
+}
 
 int key_to_char(KeyCode key) {
+  if (key & KF_LITERAL) return key & 0xFF;
   if (key & KF_CONTROL) return (key & ~KF_CONTROL) ^ 64;
   if (key & KF_SPECIAL) return key & 0xFF;
   return key;
+}
+
+bool key_has_no_character(KeyCode key) {
+  return key & (KF_META | KF_CTLX | KF_SPECIAL | KF_MOUSE | KF_SHIFT | KF_ALT);
 }
 
 KeyCode char_to_key(int c) { return is_control_char(c) ? KeyCode(KF_CONTROL | (c ^ 64)) : KeyCode(c); }

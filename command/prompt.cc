@@ -1,55 +1,30 @@
 #include "command/prompt.h"
 
-#include <initializer_list>
-
 #include "command/loop_commands.h"
+#include "command/macro_hooks.h"
+#include "command/reply_echo.h"
 #include "core/editor.h"
 #include "display/message_line.h"
 
 namespace {
 
-constexpr int CTRL_H = 8, CTRL_K = 11, CR = 13, CTRL_U = 21, DEL = 127;
-
-// Columns a reply character takes in the echo: ^X for control characters,
-// <NL> for the carriage return.
-int echo_width(int c) {
-  if (c == CR) return 4;
-  return c < 32 || c == DEL ? 2 : 1;
-}
-
-void echo_column(int c) {
-  if (ed->disinp)
-    ml_out(c);
-  else
-    ++ed->term_col;
-}
-
-void echo_reply_char(int c) {
-  if (c == CR) {
-    for (char shown : {'<', 'N', 'L', '>'}) echo_column(shown);
-  } else if (echo_width(c) == 2) {
-    echo_column('^');
-    echo_column(c ^ 64);
-  } else {
-    echo_column(c);
-  }
-}
-
-void erase_columns(int count) {
-  while (count-- > 0) {
-    ml_out('\b');
-    ml_out(' ');
-    ml_out('\b');
-  }
-}
+constexpr int CTRL_H = 8, CTRL_K = 11, CTRL_U = 21, DEL = 127;
 
 }  // namespace
 
+// From a macro line the answer is the line's next argument: yes when it
+// begins with y or Y.
 int ask_yes_no(const char* question) {
+  if (ed->command_line_mode) {
+    char answer[MACRO_VALUE_SIZE];
+    if (macro_line_argument(answer, sizeof answer) != TRUE) return FALSE;
+    return answer[0] == 'y' || answer[0] == 'Y' ? TRUE : FALSE;
+  }
   ml_write("%s [y/n]? ", question);
   KeyCode key = read_command_key();
   if (key == ed->abort_key) return ABORT;
-  if (key & (KF_CONTROL | KF_META | KF_CTLX | KF_SPECIAL | KF_MOUSE | KF_ALT)) return FALSE;
+  if (key & (KF_CONTROL | KF_META | KF_CTLX | KF_SPECIAL | KF_MOUSE | KF_ALT | KF_LITERAL))
+    return FALSE;
   return key == 'y' || key == 'Y' ? TRUE : FALSE;
 }
 
@@ -60,19 +35,26 @@ int read_reply(const char* prompt, char* buffer, int size, KeyCode terminator) {
     ml_erase();
   int length = 0;
   bool quoting = false;
+  ReplyEcho echo(ed->disinp);
   for (;;) {
     KeyCode key = read_key();
     if (key == terminator && !quoting) break;
     int c = key_to_char(key);
-    if (!quoting) {
-      if (c == key_to_char(ed->abort_key)) {
-        abort_command(FALSE, 0);
-        ed->term.flush();
-        return ABORT;
-      }
+    // Text goes into the reply as a quoted key does.
+    bool as_typed = quoting || (key & KF_LITERAL);
+    if (!as_typed && c == key_to_char(ed->abort_key)) {
+      abort_command(FALSE, 0);
+      ed->term.flush();
+      return ABORT;
+    }
+    if (key_has_no_character(key)) {
+      ed->term.beep();
+      continue;
+    }
+    if (!as_typed) {
       if (c == DEL || c == CTRL_H) {
-        if (length > 0) erase_columns(echo_width(uint8_t(buffer[--length])));
-        ed->term.flush();
+        if (length > 0) --length;
+        echo.show(buffer, length);
         continue;
       }
       if (c == CTRL_K) {
@@ -82,8 +64,8 @@ int read_reply(const char* prompt, char* buffer, int size, KeyCode terminator) {
         return TRUE;
       }
       if (c == CTRL_U) {
-        while (length > 0) erase_columns(echo_width(uint8_t(buffer[--length])));
-        ed->term.flush();
+        length = 0;
+        echo.show(buffer, length);
         continue;
       }
       if (c == key_to_char(ed->quote_key)) {
@@ -94,8 +76,7 @@ int read_reply(const char* prompt, char* buffer, int size, KeyCode terminator) {
     quoting = false;
     if (length >= size - 1) continue;
     buffer[length++] = char(c & 0xFF);
-    echo_reply_char(c & 0xFF);
-    ed->term.flush();
+    echo.show(buffer, length);
   }
   buffer[length] = '\0';
   ml_erase();
@@ -104,10 +85,13 @@ int read_reply(const char* prompt, char* buffer, int size, KeyCode terminator) {
 }
 
 int read_plain_reply(const char* prompt, char* buffer, int size) {
-  return read_reply(prompt, buffer, size, KF_CONTROL | 'M');
+  return read_reply_until(prompt, buffer, size, KF_CONTROL | 'M');
 }
 
+// From a macro line the reply is the line's next argument, which may be
+// empty: only an argument without a value fails.
 int read_reply_until(const char* prompt, char* buffer, int size, KeyCode terminator) {
+  if (ed->command_line_mode) return macro_line_argument(buffer, size_t(size));
   return read_reply(prompt, buffer, size, terminator);
 }
 

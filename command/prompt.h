@@ -1,5 +1,7 @@
 #pragma once
 // All input: keys, yes/no questions and replies typed on the message line.
+// While a command runs from a macro line (command_line_mode), the questions,
+// replies and binding keys take the line's next argument instead of asking.
 #include <cstdint>
 
 #include "command/key_code.h"
@@ -16,23 +18,29 @@ inline constexpr int BUFFER_NAME_REPLY_SIZE = MAX_BUFFER_NAME;
 // terminal (recorded while a macro records; that key becomes $lastkey).
 KeyCode next_raw_key();
 // One key code, assembled from the driver's special-key sequence; control
-// characters become KF_CONTROL plus the character XOR 64.
+// characters become KF_CONTROL plus the character XOR 64, except in text
+// (KF_LITERAL), which keeps its character as it came.
 KeyCode read_key();
 // A whole command key: a key bound to meta-prefix or ctlx-prefix is folded
 // with the key after it.
 KeyCode read_command_key();
 // The key argument of the binding commands: one key when single, else a
-// whole command key.
+// whole command key; from a macro line, the argument read as a key name.
 KeyCode read_binding_key(bool single);
 int key_to_char(KeyCode k);
+// A function, cursor, Alt, mouse or prefixed key: it has no character to put
+// into a reply, so the line editors refuse it.
+bool key_has_no_character(KeyCode k);
 KeyCode char_to_key(int c);
 
-// Asks "question [y/n]? ": TRUE for y or Y, ABORT for the abort key, else FALSE.
+// Asks "question [y/n]? ": TRUE for y or Y, ABORT for the abort key, else
+// FALSE. From a macro line: TRUE for an argument beginning with y or Y.
 int ask_yes_no(const char* question);
 // The line editor: TRUE for a non-empty reply, FALSE for an empty one,
 // ABORT when aborted. size counts the terminating zero.
 int read_reply(const char* prompt, char* buffer, int size, KeyCode terminator);
-// The plain reply: read_reply ending on Enter.
+// The plain reply: read_reply ending on Enter; from a macro line, the
+// argument (TRUE even when empty, FALSE when it has no value).
 int read_plain_reply(const char* prompt, char* buffer, int size);
 // The same, ending on the caller's terminator (searches pass $sterm).
 int read_reply_until(const char* prompt, char* buffer, int size, KeyCode terminator);

@@ -43,6 +43,16 @@ void count_auto_save() {
 
 }  // namespace
 
+int insert_text_char(int c, int16_t n) {
+  ed->last_command_flags = 0;
+  if (ed->current_buffer->modes & MD_VIEW) return refuse_in_view_mode();
+  if (n < 0) return FALSE;
+  if (c != '\r') return n == 0 ? TRUE : line_insert(n, c);
+  for (; n > 0; --n)
+    if (line_newline() != TRUE) return FALSE;
+  return TRUE;
+}
+
 int self_insert(KeyCode c, int16_t n) {
   Buffer* bp = ed->current_buffer;
   if (c == ' ' && (bp->modes & MD_WRAP) && ed->fillcol > 0 && n >= 0 &&

@@ -6,6 +6,8 @@
 #include "core/text_model_init.h"
 #include "display/virtual_screen.h"
 #include "edit/char_class.h"
+#include "macro/macro_init.h"
+#include "mouse/mouse_commands.h"
 
 int editor_main(int argc, char** argv) {
   ed->exit_requested = false;
@@ -14,7 +16,9 @@ int editor_main(int argc, char** argv) {
     vt_tidy();
     return 1;
   }
+  macro_init();
   init_char_tables();
+  mouse_attach();
   process_command_line(argc, argv);
   int status = command_loop();
   vt_tidy();

@@ -73,7 +73,14 @@ Buffer* buffer_find(const char* long_name, bool create, uint8_t flags) {
   return bp;
 }
 
+int allow_text_change(const Buffer* bp) {
+  if (bp->exec_level == 0) return TRUE;
+  ml_write("%%Can not change an executing buffer");
+  return FALSE;
+}
+
 int buffer_clear(Buffer* bp) {
+  if (!allow_text_change(bp)) return FALSE;
   if ((bp->flags & BF_CHANGED) && !(bp->flags & BF_INVISIBLE)) {
     int status = ask_yes_no("Discard changes");
     if (status != TRUE) return status;
@@ -114,6 +121,12 @@ int buffer_delete(Buffer* bp) {
   *link = bp->next;
   if (ed->list_buffer == bp) ed->list_buffer = nullptr;
   if (ed->screens_buffer == bp) ed->screens_buffer = nullptr;
+  if (ed->store_target == bp) {
+    // A store started at the keyboard waits for the next macro run; with
+    // its target gone there is nothing left to store into.
+    ed->store_target = nullptr;
+    ed->storing_macro = false;
+  }
   unbind_macro_buffer(bp);
   line_release(bp->header);
   model_delete(bp);

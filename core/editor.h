@@ -12,10 +12,12 @@
 #include "edit/edit_state.h"
 #include "file/file_state.h"
 #include "macro/macro_state.h"
+#include "mouse/mouse_state.h"
 #include "search/search_state.h"
+#include "tags/tags_state.h"
 
 struct Editor : TextModel, Settings, DisplayState, CommandState, EditState,
-                CharClasses, SearchState, FileState, MacroState {
+                CharClasses, SearchState, FileState, MacroState, MouseState, TagsState {
   Terminal term{};
 };
 

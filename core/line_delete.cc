@@ -73,5 +73,6 @@ int delete_backward(int32_t n, bool kill) {
 
 int line_delete(int32_t n, bool kill) {
   if (ed->current_buffer->modes & MD_VIEW) return refuse_in_view_mode();
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   return n >= 0 ? delete_forward(n, kill) : delete_backward(n, kill);
 }

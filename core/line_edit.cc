@@ -31,8 +31,10 @@ void link_in_place_of(Line* to, Line* from) {
   from->next->prev = to;
 }
 
-int out_of_memory() {
-  ml_write("%%Out of memory");
+// The limit of a line's 16-bit counts, not of memory: said as such, so the
+// user knows what stopped the insertion.
+int line_too_long() {
+  ml_write("Line too long");
   return FALSE;
 }
 
@@ -57,11 +59,12 @@ int insert_at_end(int n, int c) {
 
 int line_insert(int n, int c) {
   if (in_view_mode()) return refuse_in_view_mode();
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   if (n == 0) return TRUE;
   if (n < 0) return FALSE;
   Window* wp = ed->current_window;
   Line* lp = wp->dot_line;
-  if (n > MAX_LINE_LENGTH - lp->used) return out_of_memory();
+  if (n > MAX_LINE_LENGTH - lp->used) return line_too_long();
   if (lp == ed->current_buffer->header) return insert_at_end(n, c);
   int p = wp->dot_offset;
   Line* target = lp;
@@ -85,6 +88,7 @@ int line_insert(int n, int c) {
 
 int line_newline() {
   if (in_view_mode()) return refuse_in_view_mode();
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   Line* lp = ed->current_window->dot_line;
   int p = ed->current_window->dot_offset;
   Line* front = line_alloc(p);
@@ -100,6 +104,7 @@ int line_newline() {
 
 int line_join() {
   if (in_view_mode()) return refuse_in_view_mode();
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   Line* first = ed->current_window->dot_line;
   Line* header = ed->current_buffer->header;
   if (first == header) return FALSE;
@@ -109,7 +114,7 @@ int line_join() {
     return TRUE;
   }
   int u1 = first->used, u2 = second->used;
-  if (u2 > MAX_LINE_LENGTH - u1) return out_of_memory();
+  if (u2 > MAX_LINE_LENGTH - u1) return line_too_long();
   if (u2 <= first->size - u1) {
     std::memcpy(first->text() + u1, second->text(), size_t(u2));
     fixup_join(first, second, first, u1);

@@ -11,15 +11,17 @@
 namespace {
 
 // Feeds each byte of s to put (13 splits the line instead); the first status
-// other than TRUE writes `failure` and is returned.
+// other than TRUE writes `failure` and is returned, unless a full line
+// stopped it: "Line too long" then stays, which says why.
 template <typename Put>
 int put_string(const char* s, Put put, const char* failure) {
   if (!s) return TRUE;
   if (ed->current_buffer->modes & MD_VIEW) return refuse_in_view_mode();
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   for (; *s; ++s) {
     int status = *s == '\r' ? line_newline() : put(uint8_t(*s));
     if (status != TRUE) {
-      ml_write(failure);
+      if (ed->current_window->dot_line->used < MAX_LINE_LENGTH) ml_write(failure);
       return status;
     }
   }
@@ -34,6 +36,7 @@ int line_insert_string(const char* s) {
 
 int line_overwrite_char(int c) {
   if (ed->current_buffer->modes & MD_VIEW) return refuse_in_view_mode();
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   Window* wp = ed->current_window;
   if (wp->dot_offset < wp->dot_line->used) {
     bool tab = wp->dot_line->text()[wp->dot_offset] == '\t';
@@ -55,6 +58,7 @@ const char* current_line_text() {
 }
 
 int set_current_line_text(const char* s) {
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   ed->current_window->dot_offset = 0;
   int status = kill_to_end_of_line(TRUE, 1);
   if (status != TRUE) return status;

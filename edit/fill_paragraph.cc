@@ -45,6 +45,8 @@ int insert_text(const uint8_t* text, int32_t length) {
 
 int fill_paragraph(int, int16_t) {
   if (ed->current_buffer->modes & MD_VIEW) return refuse_in_view_mode();
+  // The paragraph's lines are freed before the primitives refill it.
+  if (!allow_text_change(ed->current_buffer)) return FALSE;
   if (ed->fillcol == 0) {
     ml_write("No fill column set");
     return FALSE;

@@ -1,16 +1,19 @@
 #include "file/emergency_copies.h"
 
-#include <cstdio>
+#include <string>
 
 #include "core/editor.h"
 #include "core/line.h"
 #include "file/cipher.h"
 #include "file/file_io.h"
+#include "machine/runtime/environment.h"
+#include "machine/runtime/files.h"
 
 namespace {
 
 constexpr char SUFFIX[] = ".save";
-constexpr size_t COPY_NAME_SIZE = MAX_FILE_NAME + sizeof SUFFIX;
+// Names tried in one directory: "x.save", then "x.save.1" up to this.
+constexpr int MAX_COPY_NUMBER = 999;
 
 int put_chain(const Line* lp, const Line* stop) {
   for (; lp != stop; lp = lp->next)
@@ -27,15 +30,19 @@ int put_all_lines(const Buffer* bp) {
 }
 
 // A buffer name is not a path: its separators are replaced, so the copy
-// stays in the current directory whatever the name.
-void copy_name(const Buffer* bp, char* name) {
-  if (bp->file_name[0]) {
-    snprintf(name, COPY_NAME_SIZE, "%s%s", bp->file_name, SUFFIX);
-    return;
-  }
-  snprintf(name, COPY_NAME_SIZE, "%s%s", bp->name, SUFFIX);
-  for (char* p = name; *p; ++p)
-    if (*p == '/' || *p == '\\' || *p == ':') *p = '_';
+// stays in the directory it is meant for whatever the name.
+std::string name_of_buffer(const Buffer* bp) {
+  std::string name = bp->name;
+  for (char& c : name)
+    if (c == '/' || c == '\\' || c == ':') c = '_';
+  return name;
+}
+
+std::string last_component(const char* file_name) {
+  const char* last = file_name;
+  for (const char* p = file_name; *p; ++p)
+    if (*p == '/' || *p == '\\' || *p == ':') last = p + 1;
+  return last;
 }
 
 // Without a key there is no way to encipher, and a plain copy of a buffer
@@ -51,14 +58,48 @@ bool start_cipher(Buffer* bp) {
   return status == TRUE;
 }
 
-void write_copy(Buffer* bp) {
-  char name[COPY_NAME_SIZE];
-  copy_name(bp, name);
-  if (!start_cipher(bp)) return;
+enum class Outcome { WRITTEN, TAKEN, FAILED };
+
+// The copy is a new file: a name that exists, even as a link planted there,
+// is never written through, and the copy has its file's permission bits.
+Outcome write_copy_as(Buffer* bp, const std::string& name) {
+  if (!start_cipher(bp)) return Outcome::FAILED;
   ed->write_bare_lf = bp->lf_line_ends;
-  if (file_open_write(name, "w") != FIO_OK) return;
-  put_all_lines(bp);
-  file_close();
+  const char* like = bp->file_name[0] ? bp->file_name : nullptr;
+  int status = file_open_new(name.c_str(), like, 0666);
+  if (status == FIO_NOT_FOUND) return Outcome::TAKEN;
+  if (status != FIO_OK) return Outcome::FAILED;
+  status = put_all_lines(bp);
+  if (file_close() != FIO_OK) status = FIO_ERROR;
+  if (status == FIO_OK) return Outcome::WRITTEN;
+  // Half a copy (a full disk) is of no use, and would take the next try's
+  // name.
+  runtime::delete_file(name.c_str());
+  return Outcome::FAILED;
+}
+
+// `base` and ".save", or the first of ".save.1", ".save.2"... that is free.
+bool write_copy_at(Buffer* bp, const std::string& base) {
+  for (int number = 0; number <= MAX_COPY_NUMBER; ++number) {
+    std::string name = base + SUFFIX;
+    if (number > 0) name += "." + std::to_string(number);
+    switch (write_copy_as(bp, name)) {
+      case Outcome::WRITTEN: return true;
+      case Outcome::TAKEN: continue;
+      case Outcome::FAILED: return false;
+    }
+  }
+  return false;
+}
+
+// Beside its file (in the current directory for a buffer without one);
+// where that fails, in HOME, then in the directory for temporary files.
+void write_copy(Buffer* bp) {
+  std::string own = bp->file_name[0] ? bp->file_name : name_of_buffer(bp);
+  if (write_copy_at(bp, own)) return;
+  std::string last = bp->file_name[0] ? last_component(bp->file_name) : own;
+  for (const char* dir : {runtime::get_env("HOME"), runtime::temp_directory()})
+    if (dir && *dir && write_copy_at(bp, std::string(dir) + "/" + last)) return;
 }
 
 }  // namespace

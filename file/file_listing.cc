@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/editor.h"
 #include "edit/char_class.h"
@@ -15,12 +16,21 @@ size_t directory_part_length(const char* pattern) {
   return length;
 }
 
+// A directory ends in the separator the pattern already uses: "/" when its
+// directory part holds a "/" and no "\", so that a host path typed with "/"
+// does not turn into "dir/sub\file"; the DOS "\" otherwise.
+char directory_separator(std::string_view directory_part) {
+  bool slash = directory_part.find('/') != std::string_view::npos;
+  return slash && directory_part.find('\\') == std::string_view::npos ? '/' : '\\';
+}
+
 const char* result(const runtime::DirectoryEntry* entry, bool lower_case) {
   if (!entry) return nullptr;
   std::string& text = ed->listed_name;
   text.resize(ed->listed_directory_length);
+  const char separator = directory_separator(text);
   text += entry->name;
-  if (entry->is_directory) text += '\\';
+  if (entry->is_directory) text += separator;
   if (lower_case) lower_file_name(text.data());
   return text.c_str();
 }

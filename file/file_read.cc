@@ -45,11 +45,18 @@ int read_file_into_buffer(const char* file_name, bool) {
   char name[MAX_FILE_NAME];
   strcpy(name, file_name);  // the caller may pass the buffer's own file name
   Buffer* bp = ed->current_buffer;
+  if (refuse_special_file(name)) {
+    // The buffer's own file (one named on the command line, read when first
+    // shown): its text is not in the buffer, so a save must ask first.
+    if (strcmp(bp->file_name, name) == 0) bp->flags |= BF_TRUNCATED;
+    return FALSE;
+  }
   int status = buffer_clear(bp);
   if (status != TRUE) return status;
   // A fresh read replaces all the text, so an earlier truncation is gone.
   bp->flags &= uint8_t(~(BF_INVISIBLE | BF_CHANGED | BF_TRUNCATED));
   bp->lf_line_ends = false;
+  bp->disk.known = false;
   strcpy(bp->file_name, name);
   run_binding(ed->readhook, FALSE, 1);
   status = prepare_cipher();
@@ -65,6 +72,7 @@ int read_file_into_buffer(const char* file_name, bool) {
       ml_write("[New file]");
   } else {
     ml_write("[Reading file]");
+    stamp_from_open_file(bp);
     int32_t count = 0;
     int end = append_lines(bp, count);
     bp->lf_line_ends = ed->first_line_end == LineEnd::BARE_LF;
@@ -78,7 +86,7 @@ int read_file_into_buffer(const char* file_name, bool) {
 }
 
 int insert_file_at_dot(const char* file_name) {
-  if (!file_name_fits(file_name)) return FALSE;
+  if (!file_name_fits(file_name) || refuse_special_file(file_name)) return FALSE;
   Buffer* bp = ed->current_buffer;
   Window* wp = ed->current_window;
   bp->flags = uint8_t((bp->flags | BF_CHANGED) & ~BF_INVISIBLE);

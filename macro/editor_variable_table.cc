@@ -1,3 +1,4 @@
+#include "core/version.h"
 #include "macro/editor_variables.h"
 #include "macro/sorted_names.h"
 #include "macro/variable_access.h"
@@ -6,9 +7,7 @@
 namespace {
 
 constexpr char LANGUAGE[] = "english";
-constexpr char PROGRAM_NAME[] = "Quenwick";
 constexpr char NO_RAM_COUNT[] = "0";
-constexpr char VERSION[] = "3.11";
 
 using S = Settings;
 
@@ -82,7 +81,7 @@ constexpr EditorVariable variable_table[] = {
     {"target", read_target, write_target},
     {"time", read_time, nullptr},
     {"tpause", read_tpause, write_tpause},
-    {"version", read_constant<VERSION>, nullptr},
+    {"version", read_constant<PROGRAM_VERSION>, nullptr},
     {"wchars", read_wchars, write_wchars},
     {"wline", read_wline, write_wline},
     {"wraphook", read_hook<&CommandState::wraphook>, write_hook<&CommandState::wraphook>},

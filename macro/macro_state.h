@@ -30,7 +30,8 @@ struct MacroState {
   bool storing_macro = false;               // lines go to store_target instead of running
   Buffer* store_target = nullptr;
   bool macro_status = true;                 // $status: result of the last macro line
-  char tracked_command[MACRO_VALUE_SIZE] = "";
+  char tracked_command[MACRO_VALUE_SIZE] = "";  // run before each $debug step
+  int run_depth = 0;                        // buffer runs in progress, nested
 
   MacroState() = default;
   MacroState(const MacroState&) = delete;

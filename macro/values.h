@@ -32,3 +32,6 @@ struct VariableRef {
 };
 VariableRef find_variable(const char* name);
 int set_variable(VariableRef ref, const char* value);
+// The value of a variable found by find_variable; "ERROR" for a user
+// variable without one.
+void variable_value(VariableRef ref, char* out);

@@ -1,6 +1,8 @@
 #pragma once
 // Readers and setters for the variables that are one field of the editor
 // state, instantiated per field in the variable table.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <type_traits>
@@ -38,11 +40,12 @@ void read_text(char* out) {
   copy_bounded(out, ed->*Field, MACRO_VALUE_SIZE - 1);
 }
 
-// Cut to the field's room.
+// Cut to the field's room, and like every stored value to
+// MACRO_VALUE_SIZE - 1 characters.
 template <auto Field>
 int write_text(const char* value) {
   auto& field = ed->*Field;
-  copy_bounded(field, value, std::size(field) - 1);
+  copy_bounded(field, value, std::min(std::size(field) - 1, size_t(MACRO_VALUE_SIZE - 1)));
   return TRUE;
 }
 

@@ -53,3 +53,10 @@ int set_variable(VariableRef ref, const char* value) {
   const EditorVariable& variable = editor_variables()[size_t(ref.index)];
   return variable.write ? variable.write(value) : TRUE;
 }
+
+void variable_value(VariableRef ref, char* out) {
+  const char* value = nullptr;
+  if (ref.kind == VK_USER) value = ed->user_variables[ref.index].value;
+  if (ref.kind == VK_EDITOR) return editor_variables()[size_t(ref.index)].read(out);
+  copy_bounded(out, value ? value : "ERROR", MACRO_VALUE_SIZE - 1);
+}

@@ -144,6 +144,7 @@ Step command_key(Isearch& is, KeyCode key) {
 }
 
 Step take_key(Isearch& is, KeyCode key) {
+  if (key & KF_LITERAL) return add_char(is, key & 0xFF);  // text is pattern, never a command
   if (key == ed->sterm) return END_TRUE;
   if (key == ed->abort_key) {
     set_dot(is.start);

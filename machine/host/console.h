@@ -34,13 +34,15 @@ inline constexpr uint8_t MOUSE_LEFT = 0x01;
 inline constexpr uint8_t MOUSE_RIGHT = 0x02;
 inline constexpr uint8_t MOUSE_MIDDLE = 0x04;
 
-// The pointer after one mouse report: every press, release and drag is one
-// event, so a click shorter than the program's polling interval is not lost.
+// The pointer after one mouse report: every press, release, drag and wheel
+// notch is one event, so a click shorter than the program's polling
+// interval is not lost.
 struct MouseEvent {
   int col = 0;          // cell column of the pointer
   int row = 0;          // cell row
   uint8_t buttons = 0;  // MOUSE_ bits held down
   uint8_t shift = 0;    // SHIFT_ bits held with it
+  int wheel = 0;        // notches turned: -1 up (away from the user), 1 down
   friend bool operator==(const MouseEvent&, const MouseEvent&) = default;
 };
 
@@ -68,7 +70,9 @@ class Console {
   virtual void present(const Frame& frame) = 0;
 
   // Gather waiting input; waits up to timeout_ms (0: don't wait, < 0: until
-  // input arrives). True when a key or a mouse event is queued.
+  // input arrives). A change of the terminal's size also ends the wait, so
+  // that the program can draw for the new size. True when a key or a mouse
+  // event is queued.
   virtual bool poll(int timeout_ms) = 0;
   // Removes the oldest queued key; false when none is queued.
   virtual bool next_key(KeyEvent& key) = 0;
@@ -78,6 +82,7 @@ class Console {
   virtual bool mouse_present() const = 0;
   // Removes the oldest queued mouse event; false when none is queued.
   virtual bool next_mouse(MouseEvent& event) = 0;
+  virtual bool mouse_waiting() const = 0;
 
   virtual void beep() = 0;
 

@@ -46,6 +46,9 @@ struct GlyphTable {
 };
 constexpr GlyphTable GLYPHS;
 
+// FFh is the PC's no-break space; it is drawn as a plain space.
+constexpr uint32_t NO_BREAK_SPACE = 0xA0;
+
 uint32_t decode_utf8(std::string_view s) {
   const auto b = [&](size_t i) { return uint32_t(uint8_t(s[i])); };
   if (s.size() == 1) return b(0);
@@ -59,7 +62,8 @@ const char* cp437_utf8(uint8_t ch) { return GLYPHS.utf8[ch]; }
 
 std::optional<uint8_t> cp437_from_unicode(uint32_t code_point) {
   if (code_point >= 0x20 && code_point < 0x7F) return uint8_t(code_point);
-  for (int i = 0x80; i < 0xFF; ++i) {
+  if (code_point == NO_BREAK_SPACE) return uint8_t(0xFF);
+  for (int i = 0x01; i < 0xFF; ++i) {
     if (decode_utf8(GLYPHS.utf8[i]) == code_point) return uint8_t(i);
   }
   return std::nullopt;

@@ -8,8 +8,9 @@
 namespace host {
 
 const char* cp437_utf8(uint8_t ch);
-// The code page 437 byte that shows `code_point` (bytes 20h-7Eh and 80h-FEh
-// only, so typed text never becomes a control), or none.
+// The code page 437 byte whose glyph is `code_point` (the pictures of the
+// control bytes included, and U+00A0 for FFh), or none; 00h, a blank, is
+// never given, and the control characters themselves are not glyphs.
 std::optional<uint8_t> cp437_from_unicode(uint32_t code_point);
 
 }  // namespace host

@@ -13,7 +13,8 @@ namespace {
 // Unchanged cells between two changed ones are sent again when there are
 // this few: cheaper than a cursor motion of 3 or more bytes.
 constexpr int MERGE_GAP = 3;
-// A blank end of a row this long is erased (EL, 3 bytes) instead of sent.
+// Erasing the rest of a row (EL) costs 3 bytes: it replaces this many or
+// more blanks that would otherwise be sent.
 constexpr int MIN_ERASE = 4;
 
 // PC colour index to ANSI: bits 0 (blue) and 2 (red) trade places.
@@ -126,7 +127,7 @@ std::string horizontal(int from, int to) {
 void FrameWriter::move_to(std::string& out, int row, int col) {
   if (row == row_ && col == col_) return;
   std::string best = "\x1b[";
-  append_number(best, row + 1);
+  if (row > 0 || col > 0) append_number(best, row + 1);  // CUP alone is home
   if (col > 0) {
     best += ';';
     append_number(best, col + 1);
@@ -216,6 +217,11 @@ std::string FrameWriter::render(const Frame& frame) {
     const auto changed = [&](int c) {
       return full || (c >= made_up && c < made_up_end) || !(next[c] == shown[c]);
     };
+    const auto last_change = [&](int from) {
+      int last = cols_ - 1;
+      while (last >= from && !changed(last)) --last;
+      return last;
+    };
     int c = 0;
     while (c < cols_) {
       if (!changed(c)) {
@@ -229,9 +235,10 @@ std::string FrameWriter::render(const Frame& frame) {
       ++runs;
       move_to(body, r, c);
       // A run reaching into the row's blank end erases it with the
-      // background colour instead (cells after the run are blank too).
+      // background colour instead, when fewer bytes go than the blanks
+      // that changed there (cells after the run are blank too).
       const int tail = traits_.bce ? std::max(c, blank_tail(next)) : cols_;
-      const bool erase = end > tail && cols_ - tail >= MIN_ERASE;
+      const bool erase = end > tail && last_change(tail) + 1 - tail >= MIN_ERASE;
       for (; c < (erase ? tail : end); ++c) {
         put_cell(body, next[c], frame.blink);
         shown[c] = next[c];

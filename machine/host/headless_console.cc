@@ -9,16 +9,30 @@ HeadlessConsole::HeadlessConsole(int rows, int cols, bool mouse)
 
 void HeadlessConsole::present(const Frame& frame) {
   ++presents_;
+  frame_cells_.assign(frame.cells, frame.cells + size_t(frame.rows) * frame.cols);
+  frame_ = frame;
+  frame_.cells = frame_cells_.data();
+  draw();
+}
+
+void HeadlessConsole::draw() {
   std::fill(cells_.begin(), cells_.end(), Cell{});
-  const int rows = std::min(rows_, frame.rows);
-  const int cols = std::min(cols_, frame.cols);
+  const int rows = std::min(rows_, frame_.rows);
+  const int cols = std::min(cols_, frame_.cols);
   for (int r = 0; r < rows; ++r) {
-    std::copy_n(frame.cells + size_t(r) * frame.cols, cols, cells_.begin() + size_t(r) * cols_);
+    std::copy_n(frame_.cells + size_t(r) * frame_.cols, cols, cells_.begin() + size_t(r) * cols_);
   }
-  cursor_row_ = frame.cursor_row;
-  cursor_col_ = frame.cursor_col;
-  cursor_visible_ = frame.cursor_visible;
-  blink_ = frame.blink;
+  cursor_row_ = frame_.cursor_row;
+  cursor_col_ = frame_.cursor_col;
+  cursor_visible_ = frame_.cursor_visible;
+  blink_ = frame_.blink;
+}
+
+void HeadlessConsole::resize(int rows, int cols) {
+  rows_ = rows;
+  cols_ = cols;
+  cells_.assign(size_t(rows) * cols, Cell{});
+  if (frame_.cells) draw();
 }
 
 bool HeadlessConsole::poll(int) { return !keys_.empty() || !mice_.empty(); }
@@ -58,6 +72,7 @@ void HeadlessConsole::take_decoded() {
   while (decoder_.next_mouse(event)) {
     if (mouse_) mice_.push_back(event);
   }
+  if (decoder_.take_refused() > 0) beep();
 }
 
 const Cell& HeadlessConsole::cell(int row, int col) const {

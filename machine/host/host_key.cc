@@ -68,8 +68,6 @@ constexpr std::array NAMED_KEYS = {
     NamedKey{KeyName::TAB, {0x09, 0x0F}, {0, 0x0F}, {0, 0x94}, {0, 0xA5}},
     NamedKey{KeyName::BACKSPACE, {0x08, 0x0E}, {0x08, 0x0E}, {0x7F, 0x0E}, {0, 0x0E}},
     NamedKey{KeyName::ESCAPE, {0x1B, 0x01}, {0x1B, 0x01}, {0x1B, 0x01}, {0, 0x01}},
-    NamedKey{KeyName::WHEEL_UP, {GREY, 0x48}, {GREY, 0x48}, {GREY, 0x8D}, {0, 0x98}},
-    NamedKey{KeyName::WHEEL_DOWN, {GREY, 0x50}, {GREY, 0x50}, {GREY, 0x91}, {0, 0xA0}},
 };
 
 // Scan codes of the US keyboard, indexed by ASCII 20h-7Eh (shifted and
@@ -130,6 +128,13 @@ std::optional<Pair> char_pair(uint32_t c, uint8_t mods) {
     }
     return Pair{uint8_t(c), scan};
   }
+  return std::nullopt;
+}
+
+// Text is its code page byte with scan code 0; a control character stands
+// for itself (a paste may hold any byte), except NUL, which has no code.
+std::optional<Pair> text_pair(uint32_t c) {
+  if ((c > 0 && c < 0x20) || c == 0x7F) return Pair{uint8_t(c), 0};
   if (auto byte = cp437_from_unicode(c)) return Pair{*byte, 0};
   return std::nullopt;
 }
@@ -148,6 +153,8 @@ std::optional<KeyEvent> pc_key_for(const HostKey& key) {
   std::optional<Pair> pair;
   if (key.name == KeyName::CHAR) {
     pair = char_pair(key.code_point, key.mods);
+  } else if (key.name == KeyName::TEXT) {
+    pair = text_pair(key.code_point);
   } else {
     auto it = std::find_if(NAMED_KEYS.begin(), NAMED_KEYS.end(),
                            [&](const NamedKey& k) { return k.name == key.name; });

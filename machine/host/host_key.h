@@ -9,13 +9,16 @@ namespace host {
 
 enum class KeyName : uint8_t {
   CHAR,  // a character: `code_point` holds it
+  // A character given as text (pasted, or typed where the keyboard has no
+  // key for it): `code_point` holds it, and it reaches the program as a
+  // character typed by its code on the keypad would, with scan code 0.
+  TEXT,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   UP, DOWN, LEFT, RIGHT, HOME, END, PAGE_UP, PAGE_DOWN, INSERT, DELETE,
   KP_CENTER,  // keypad 5 without Num Lock
   KP_0, KP_1, KP_2, KP_3, KP_4, KP_5, KP_6, KP_7, KP_8, KP_9,
   KP_DOT, KP_PLUS, KP_MINUS, KP_STAR, KP_SLASH, KP_ENTER,
   ENTER, TAB, BACKSPACE, ESCAPE,
-  WHEEL_UP, WHEEL_DOWN,
 };
 
 // Modifier bits, as terminals count them (parameter = 1 + bits).
@@ -32,7 +35,7 @@ struct HostKey {
 
 // The PC keyboard's (ASCII, scan) pair for a key, as the BIOS extended read
 // gives it (grey cursor keys with ASCII E0h); none for keys a PC keyboard
-// cannot type.
+// cannot type and text the code page cannot hold.
 std::optional<KeyEvent> pc_key_for(const HostKey& key);
 
 // The BIOS shift-state bits that go with terminal modifiers.

@@ -1,6 +1,7 @@
 #include "machine/host/input_decoder.h"
 
 #include <charconv>
+#include <utility>
 
 namespace host {
 namespace {
@@ -174,16 +175,26 @@ bool InputDecoder::next_mouse(MouseEvent& event) {
 
 void InputDecoder::emit(HostKey key) {
   key.mods |= extra_mods_;
-  if (auto pc = pc_key_for(key)) keys_.push_back(*pc);
+  if (auto pc = pc_key_for(key)) {
+    keys_.push_back(*pc);
+  } else if (key.name == KeyName::TEXT) {
+    ++refused_;
+  }
 }
 
+// A character beyond ASCII has no key of its own on the PC keyboard: it is
+// text, whatever modifiers came with it.
 void InputDecoder::emit_char(uint32_t code_point, uint8_t mods) {
   if (code_point < 0x20 || code_point == 0x7F) {
     emit(byte_key(uint8_t(code_point), mods));
+  } else if (code_point >= 0x80) {
+    emit({KeyName::TEXT, code_point});
   } else {
     emit({KeyName::CHAR, code_point, mods});
   }
 }
+
+int InputDecoder::take_refused() { return std::exchange(refused_, 0); }
 
 InputDecoder::Parse InputDecoder::parse_one(std::string_view in, size_t& used, bool final) {
   if (in_paste_) {
@@ -391,8 +402,14 @@ void InputDecoder::csi_sequence(char intro, std::string_view params, char final_
 void InputDecoder::mouse_report(int code, int col, int row, bool release) {
   const uint8_t mods = uint8_t((code & 4 ? MOD_SHIFT : 0) | (code & 8 ? MOD_ALT : 0) |
                                (code & 16 ? MOD_CTRL : 0));
-  if (code & 64) {  // the wheel: one line up or down per report
-    if (!release) emit({(code & 1) ? KeyName::WHEEL_DOWN : KeyName::WHEEL_UP, 0, mods});
+  MouseEvent event{col < 0 ? 0 : col, row < 0 ? 0 : row, buttons_, shift_bits_for(mods)};
+  if (code & 128) return;  // buttons 8 to 11, which no PC mouse has
+  if (code & 64) {
+    // The wheel: 64 up and 65 down, one notch per report; 66 and 67 are
+    // a horizontal wheel, which the mouse driver has no room for.
+    if (release || (code & 2)) return;
+    event.wheel = code & 1 ? 1 : -1;
+    mice_.push_back(event);
     return;
   }
   static constexpr uint8_t BUTTONS[] = {MOUSE_LEFT, MOUSE_MIDDLE, MOUSE_RIGHT, 0};
@@ -404,7 +421,8 @@ void InputDecoder::mouse_report(int code, int col, int row, bool release) {
   } else {
     buttons_ |= BUTTONS[button];
   }
-  mice_.push_back({col < 0 ? 0 : col, row < 0 ? 0 : row, buttons_, shift_bits_for(mods)});
+  event.buttons = buttons_;
+  mice_.push_back(event);
 }
 
 void InputDecoder::pasted(std::string_view in, size_t& used) {
@@ -436,13 +454,8 @@ void InputDecoder::pasted(std::string_view in, size_t& used) {
     }
     const uint32_t cp = length > 1 ? utf8_decode(in.substr(i, length)) : b;
     i += length;
-    if (cp == '\n') {
-      if (!paste_cr_) emit({KeyName::ENTER});
-    } else if (cp == '\r') {
-      emit({KeyName::ENTER});
-    } else {
-      emit_char(cp, 0);
-    }
+    // A line end of any of the three kinds is one carriage return.
+    if (cp != '\n' || !paste_cr_) emit({KeyName::TEXT, cp == '\n' ? uint32_t('\r') : cp});
     paste_cr_ = cp == '\r';
   }
   used = i;

@@ -1,5 +1,7 @@
 #pragma once
-// Turns the bytes a terminal sends into PC keyboard and mouse events. Pure:
+// Turns the bytes a terminal sends into PC keyboard and mouse events; a
+// paste and characters beyond ASCII arrive as text (scan code 0), which the
+// keyboard drivers never read as command keys. Pure:
 // it neither reads nor waits; the caller feeds bytes and, when no more
 // arrive within the Escape delay, calls flush() so that a lone ESC becomes
 // the Escape key.
@@ -30,6 +32,9 @@ class InputDecoder {
   void flush();
 
   bool next_key(KeyEvent& key);
+  // Characters typed or pasted that the code page does not have, since the
+  // last call: they are dropped, and the console beeps for them.
+  int take_refused();
   bool next_mouse(MouseEvent& event);
   // The terminal's answer to the synchronized-output query (DECRQM 2026):
   // 0 when none came yet, 1 supported, -1 not supported.
@@ -54,6 +59,7 @@ class InputDecoder {
   uint8_t extra_mods_ = 0;  // Alt, while decoding a sequence after ESC
   bool in_paste_ = false;
   bool paste_cr_ = false;  // last pasted byte was CR, so LF adds nothing
+  int refused_ = 0;
   uint8_t buttons_ = 0;
   int sync_reply_ = 0;
   bool saw_da_ = false;

@@ -6,9 +6,11 @@
 // timeout under our control.
 //
 // The mouse: modes 1000 (press/release), 1002 (drags) and 1006 (SGR
-// coordinates) are switched on unless QW_NOMOUSE=1. While they are on, most
-// terminals still select text with Shift held down (Shift-drag), so the
-// terminal's own copy and paste stays reachable.
+// coordinates) are switched on for a program with a mouse unless
+// QW_NOMOUSE=1; a terminal without 1006 sends the X10 form, which the
+// decoder reads too. While they are on, most terminals still select text
+// with Shift held down (Shift-drag), so the terminal's own copy and paste
+// stays reachable.
 #include "machine/host/terminal_console.h"
 
 #include <poll.h>
@@ -98,9 +100,10 @@ void (*hangup_action)() = nullptr;
 
 class RealTerminal final : public TerminalConsole {
  public:
-  RealTerminal(const termios& saved, TerminalDescription description, bool linux_console)
+  RealTerminal(const termios& saved, TerminalDescription description, bool linux_console,
+               bool mouse)
       : saved_(saved), description_(std::move(description)) {
-    mouse_ = description_.mouse && !env_is("QW_NOMOUSE", "1");
+    mouse_ = mouse && description_.mouse && !env_is("QW_NOMOUSE", "1");
     escape_delay_ = escape_delay_ms();
     traits_.colors = description_.colors;
     traits_.bright_background = !linux_console;
@@ -143,11 +146,12 @@ class RealTerminal final : public TerminalConsole {
     if (pending_ && !holding() && (timeout_ms != 0 || since(pending_since_) >= FRAME_DELAY_MS))
       draw();
     for (;;) {
-      handle_signals();
+      const bool resized = handle_signals();
       read_input();
       if (decoder_.pending() && since(last_input_) >= escape_delay_) decoder_.flush();
       take_events();
       if (!keys_.empty() || !mice_.empty()) return true;
+      if (resized) return false;
       int wait = timeout_ms < 0 ? -1 : timeout_ms - since(start);
       if (timeout_ms >= 0 && wait <= 0) return false;
       if (decoder_.pending()) {
@@ -168,6 +172,7 @@ class RealTerminal final : public TerminalConsole {
   }
   bool key_waiting() const override { return !keys_.empty(); }
   bool mouse_present() const override { return mouse_; }
+  bool mouse_waiting() const override { return !mice_.empty(); }
   bool next_mouse(MouseEvent& event) override {
     if (mice_.empty()) return false;
     event = mice_.front();
@@ -229,15 +234,16 @@ class RealTerminal final : public TerminalConsole {
     }
   }
 
-  void handle_signals() {
+  // True when the terminal's size changed.
+  bool handle_signals() {
     clear_signal_wake();
     if (const int sig = pending_hangup()) end_by_hangup(sig);
     if (take_continue_flag() && !suspended_) take();
-    if (take_resize_flag()) {
-      update_size();
-      writer_.invalidate();
-      if (has_frame_ && !holding()) draw();
-    }
+    if (!take_resize_flag()) return false;
+    update_size();
+    writer_.invalidate();
+    if (has_frame_ && !holding()) draw();
+    return true;
   }
 
   void query_sync_output() {
@@ -282,6 +288,7 @@ class RealTerminal final : public TerminalConsole {
     while (decoder_.next_mouse(event)) {
       if (mouse_) mice_.push_back(event);
     }
+    if (decoder_.take_refused() > 0) beep();
   }
 
   void draw() {
@@ -346,7 +353,7 @@ void set_hangup_action(void (*action)()) {
   defer_hangup();
 }
 
-OpenResult open_terminal_console() {
+OpenResult open_terminal_console(bool mouse) {
   if (!isatty(IN) || !isatty(OUT)) return {nullptr, "standard input and output must be a terminal"};
   const char* term = std::getenv("TERM");
   if (!term || !*term) return {nullptr, "TERM is not set"};
@@ -356,10 +363,12 @@ OpenResult open_terminal_console() {
     return {nullptr, std::string("the terminal type \"") + term + "\" has no cursor addressing"};
   }
   if (!description.found) description.colors = 16;  // the built-in xterm
+  description.bce = description.bce || tmux_erases_with_background(term, std::getenv("TMUX"));
   termios saved;
   if (tcgetattr(IN, &saved) != 0) return {nullptr, std::string("cannot read the terminal mode: ") + std::strerror(errno)};
   const bool linux_console = std::strncmp(term, "linux", 5) == 0;
-  return {std::make_unique<RealTerminal>(saved, std::move(description), linux_console), {}};
+  return {std::make_unique<RealTerminal>(saved, std::move(description), linux_console, mouse),
+          {}};
 }
 
 }  // namespace host

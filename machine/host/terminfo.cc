@@ -79,4 +79,10 @@ TerminalDescription describe_terminal(const char* term, int fd) {
   return d;
 }
 
+bool tmux_erases_with_background(const char* term, const char* tmux) {
+  const std::string_view name = term ? term : "";
+  if (name.starts_with("tmux")) return true;
+  return name.starts_with("screen") && tmux && *tmux;
+}
+
 }  // namespace host

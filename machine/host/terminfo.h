@@ -24,4 +24,10 @@ struct TerminalDescription {
 
 TerminalDescription describe_terminal(const char* term, int fd);
 
+// tmux erases with the current background colour (back colour erase) while
+// its entries, "tmux-256color" and the "screen" it also runs as, say it does
+// not; GNU screen, which is "screen" outside tmux, really does not. `tmux`
+// is the TMUX environment variable, set inside tmux.
+bool tmux_erases_with_background(const char* term, const char* tmux);
+
 }  // namespace host

@@ -32,13 +32,17 @@ USHORT KbdCharIn(KBDKEYINFO* key, USHORT wait, HKBD) {
   Session* s = session();
   if (!s || !key) return ERROR_INVALID_PARAMETER;
   if (wait != IO_WAIT && wait != IO_NOWAIT) return ERROR_KBD_INVALID_IOWAIT;
+  // A window session's display can change size (the host terminal was
+  // resized): a waiting read then ends so that the program redraws first.
   host::KeyEvent event;
+  if (s->follow_console()) return ERROR_INTERRUPT;
   while (!take_key(*s, event)) {
     if (wait == IO_NOWAIT) {
       *key = {};
       return NO_ERROR;
     }
     s->console->poll(-1);
+    if (s->follow_console()) return ERROR_INTERRUPT;
   }
   fill(*key, event);
   return NO_ERROR;

@@ -23,6 +23,7 @@ inline constexpr USHORT ERROR_NOT_ENOUGH_MEMORY = 8;
 inline constexpr USHORT ERROR_BAD_ENVIRONMENT = 10;
 inline constexpr USHORT ERROR_BAD_FORMAT = 11;
 inline constexpr USHORT ERROR_INVALID_PARAMETER = 87;
+inline constexpr USHORT ERROR_INTERRUPT = 95;  // a wait ended by an event, not its own
 inline constexpr USHORT ERROR_VIO_MODE = 355;
 inline constexpr USHORT ERROR_VIO_ROW = 358;
 inline constexpr USHORT ERROR_VIO_COL = 359;

@@ -30,7 +30,13 @@ struct Session {
   int cols() const { return mode.col; }
   int cells() const { return rows() * cols(); }
   void present();
+  // When the console's size changed, the display takes it (capped), in a
+  // text mode of that size with a blank buffer; true when it did.
+  bool follow_console();
 };
+
+// A text mode of rows x cols with the resolution of a VGA's 9x16 cells.
+VIOMODEINFO text_mode(int rows, int cols);
 
 // The session of the last attach(); callers check it is attached.
 Session* session();

@@ -11,8 +11,16 @@ namespace {
 
 std::unique_ptr<Session> the_session;
 
-// A text mode of the display's size, with the resolution of a VGA's
-// 9x16 character cells.
+void blank(Session& s) {
+  for (size_t i = 0; i < s.shown.size(); ++i) {
+    s.buffer[2 * i] = ' ';
+    s.buffer[2 * i + 1] = 0x07;
+    s.shown[i] = {};
+  }
+}
+
+}  // namespace
+
 VIOMODEINFO text_mode(int rows, int cols) {
   VIOMODEINFO mode;
   mode.fbType = VGMT_OTHER;
@@ -27,11 +35,22 @@ VIOMODEINFO text_mode(int rows, int cols) {
   return mode;
 }
 
-}  // namespace
-
 void Session::present() {
   host::Frame frame{shown.data(), rows(), cols(), cursor_row, cursor_col, true, blink};
   console->present(frame);
+}
+
+bool Session::follow_console() {
+  const int rows = std::clamp(console->rows(), 1, MAX_VIO_ROWS);
+  const int cols = std::clamp(console->cols(), 1, MAX_VIO_COLS);
+  if (rows == max_rows && cols == max_cols) return false;
+  max_rows = rows;
+  max_cols = cols;
+  mode = text_mode(rows, cols);
+  blank(*this);
+  cursor_row = cursor_col = 0;
+  present();
+  return true;
 }
 
 Session* session() { return the_session.get(); }
@@ -43,10 +62,7 @@ void attach(host::Console& console) {
   s.max_rows = std::clamp(console.rows(), 1, MAX_VIO_ROWS);
   s.max_cols = std::clamp(console.cols(), 1, MAX_VIO_COLS);
   s.mode = text_mode(s.max_rows, s.max_cols);
-  for (size_t i = 0; i < s.shown.size(); ++i) {
-    s.buffer[2 * i] = ' ';
-    s.buffer[2 * i + 1] = 0x07;
-  }
+  blank(s);
   s.keyboard.fsMask = KEYBOARD_ECHO_ON | KEYBOARD_ASCII_MODE;
   s.keyboard.chTurnAround = 0x0D;
   runtime::set_system_variable("COMSPEC", "C:\\OS2\\CMD.EXE");

@@ -1,8 +1,10 @@
 #pragma once
 // VIOCALLS: the display as one logical video buffer of 2-byte cells that
-// becomes visible where VioShowBuf says. The display is the console's size
-// at attach time, capped at 140 columns and 128 rows; VioSetMode takes any
-// text mode of that width whose rows fit it.
+// becomes visible where VioShowBuf says. The display is the console's size,
+// capped at 140 columns and 128 rows, taken at attach time and again when
+// the console is resized (the mode then becomes the display's size, with a
+// blank buffer); VioSetMode takes any text mode of that width whose rows
+// fit it.
 #include "machine/os2/os2_types.h"
 
 namespace os2 {

@@ -51,17 +51,23 @@ bool KeyboardBios::fill() {
   return peek(key);
 }
 
+bool KeyboardBios::has_key() const {
+  host::KeyEvent key;
+  return peek(key);
+}
+
 uint8_t KeyboardBios::shift_flags() const { return memory_.byte(BIOS_DATA_SEG, BDA_SHIFT_FLAGS); }
 
 void KeyboardBios::set_shift_flags(uint8_t flags) {
   memory_.set_byte(BIOS_DATA_SEG, BDA_SHIFT_FLAGS, flags);
 }
 
-// The old (AH=00h/01h) services give the grey keys as ordinary ones.
+// The old (AH=00h/01h) services give the grey keys as ordinary ones; E0h
+// with scan code 0 is the character 224 typed by its code.
 static uint16_t standard_key(const host::KeyEvent& key) {
   uint8_t ascii = key.ascii, scan = key.scan;
   if (scan == 0xE0) scan = ascii == '/' ? 0x35 : 0x1C;  // keypad / and Enter
-  if (ascii == 0xE0) ascii = 0;
+  if (ascii == 0xE0 && scan != 0) ascii = 0;
   return uint16_t(scan << 8 | ascii);
 }
 

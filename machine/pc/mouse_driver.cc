@@ -5,13 +5,6 @@
 #include "machine/pc/keyboard_bios.h"
 
 namespace pc {
-namespace {
-
-// How long a position read waits for input when nothing is queued: a
-// program polling the mouse in a loop then sleeps instead of spinning.
-constexpr int IDLE_POLL_MS = 10;
-
-}  // namespace
 
 MouseDriver::MouseDriver(host::Console& console, KeyboardBios& keyboard, Video& video)
     : console_(console), keyboard_(keyboard), video_(video) {
@@ -29,6 +22,8 @@ void MouseDriver::reset() {
   x_ = 320;
   y_ = (max_y_ + 1) / 2;
   buttons_ = 0;
+  wheel_enabled_ = false;
+  wheel_ = 0;
   hide_count_ = 1;
 }
 
@@ -40,13 +35,14 @@ void MouseDriver::clip() {
 void MouseDriver::take_event() {
   host::MouseEvent event;
   if (!console_.next_mouse(event)) {
-    console_.poll(console_.key_waiting() ? 0 : IDLE_POLL_MS);
+    console_.poll(0);
     if (!console_.next_mouse(event)) return;
   }
   x_ = event.col * pixels_per_column();
   y_ = event.row * 8;
   clip();
   buttons_ = event.buttons;
+  wheel_ = std::clamp(wheel_ + event.wheel, -128, 127);
   keyboard_.set_shift_flags(event.shift);
 }
 
@@ -64,6 +60,8 @@ void MouseDriver::int33(Registers& r) {
     case 0x03:
       take_event();
       r.bx = buttons_;
+      if (wheel_enabled_) r.set_bh(uint8_t(int8_t(wheel_)));
+      wheel_ = 0;
       r.cx = uint16_t(x_);
       r.dx = uint16_t(y_);
       break;
@@ -81,6 +79,12 @@ void MouseDriver::int33(Registers& r) {
       min_y_ = std::min<int16_t>(int16_t(r.cx), int16_t(r.dx));
       max_y_ = std::max<int16_t>(int16_t(r.cx), int16_t(r.dx));
       clip();
+      break;
+    case 0x11:
+      wheel_enabled_ = true;
+      r.ax = 0x574D;
+      r.bx = 0;
+      r.cx = 0x0001;  // a wheel
       break;
     default: break;
   }

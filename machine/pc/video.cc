@@ -268,11 +268,23 @@ void Video::outp(uint16_t port, uint8_t value) {
   }
 }
 
+void Video::set_shown_area(int rows, int cols) {
+  shown_rows_ = std::max(rows, 0);
+  shown_cols_ = std::max(cols, 0);
+}
+
 void Video::show() {
-  building_.resize(size_t(rows_) * cols_);
+  const int rows = shown_rows_ > 0 ? std::min(shown_rows_, rows_) : rows_;
+  const int cols = shown_cols_ > 0 ? std::min(shown_cols_, cols_) : cols_;
+  building_.resize(size_t(rows) * cols);
   const uint8_t* p = memory_.at(segment(), 0);
-  for (size_t i = 0; i < building_.size(); ++i) building_[i] = {p[2 * i], p[2 * i + 1]};
-  host::Frame frame{nullptr, rows_, cols_, cursor_row(), cursor_col(), cursor_visible(), blink_};
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      const uint8_t* cell = p + 2 * (r * cols_ + c);
+      building_[size_t(r) * cols + c] = {cell[0], cell[1]};
+    }
+  }
+  host::Frame frame{nullptr, rows, cols, cursor_row(), cursor_col(), cursor_visible(), blink_};
   if (shown_once_ && building_ == shown_ && frame.rows == last_.rows && frame.cols == last_.cols &&
       frame.cursor_row == last_.cursor_row && frame.cursor_col == last_.cursor_col &&
       frame.cursor_visible == last_.cursor_visible && frame.blink == last_.blink) {

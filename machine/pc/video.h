@@ -33,6 +33,10 @@ class Video {
   // Presents the visible picture (the active page and the cursor as the CRT
   // controller shows it) when it differs from the last one presented.
   void show();
+  // Only the top left rows x cols of the display are shown from now on (0:
+  // the whole mode): the part a program sized to a smaller host terminal
+  // uses.
+  void set_shown_area(int rows, int cols);
   // DOS console output and int 10h AH=0Eh: the bell beeps, CR, LF and
   // backspace move, anything else is written and the cursor advances.
   void teletype(uint8_t ch);
@@ -66,6 +70,8 @@ class Video {
   int next_scan_lines_ = 400;  // chosen for the next mode set
   int char_height_ = 16;
   bool blink_ = true;
+  int shown_rows_ = 0;  // the area set_shown_area chose; 0: the mode's
+  int shown_cols_ = 0;
   uint8_t crtc_index_ = 0;
   uint8_t crtc_[0x19] = {};
   uint8_t status_ = 0;

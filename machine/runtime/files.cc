@@ -38,7 +38,10 @@ bool write_all(int fd, const char* p, size_t n) {
 struct File {
   int fd = -1;
   bool error = false;
-  std::unique_ptr<char[]> out;  // write buffer; none for reading
+  // Write buffer; none for reading, nor for a device or FIFO, where each
+  // piece goes out at once, as a reader there expects, and a failure shows
+  // at the line that met it.
+  std::unique_ptr<char[]> out;
   size_t out_used = 0;
 
   bool flush() {
@@ -63,7 +66,8 @@ FileHandle wrap(int fd, bool writing) {
     return nullptr;
   }
   f->fd = fd;
-  if (writing) {
+  struct stat st;
+  if (writing && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     f->out.reset(new (std::nothrow) char[WRITE_BUFFER_SIZE]);
     if (!f->out) return nullptr;
   }
@@ -74,42 +78,63 @@ FileHandle wrap(int fd, bool writing) {
 
 FileHandle open_file(const char* name, const char* mode) {
   std::string path;
-  if (!host_path(name, path)) return nullptr;
+  if (!host_path(name, path)) {
+    errno = ENOENT;
+    return nullptr;
+  }
   int flags;
   switch (mode[0]) {
     case 'r': flags = O_RDONLY; break;
     case 'w': flags = O_WRONLY | O_CREAT | O_TRUNC; break;
     case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
-    default: return nullptr;
+    default: errno = EINVAL; return nullptr;
   }
-  int fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
+  // Without O_NONBLOCK, opening a FIFO waits for its other end for good.
+  int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return nullptr;
   struct stat st;
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  int refusal = fstat(fd, &st) != 0 ? errno
+                : S_ISDIR(st.st_mode) ? EISDIR
+                : mode[0] == 'r' && !S_ISREG(st.st_mode) ? EINVAL
+                                                         : 0;
+  // The transfer itself blocks as usual: a writer waits for a FIFO's reader.
+  if (refusal == 0 && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) refusal = errno;
+  if (refusal != 0) {
     close(fd);
+    errno = refusal;
     return nullptr;
   }
   return wrap(fd, mode[0] != 'r');
 }
 
-FileHandle create_new_file(const char* name, const char* like, bool& exists) {
+FileHandle create_new_file(const char* name, const char* like, unsigned mode, bool& exists) {
   exists = false;
   std::string path, like_path;
-  struct stat model;
-  if (!host_path(name, path) || !host_path(like, like_path) || stat(like_path.c_str(), &model) != 0)
+  if (!host_path(name, path)) {
+    errno = ENOENT;
     return nullptr;
-  mode_t permissions = model.st_mode & 07777;
+  }
+  struct stat model;
+  bool modelled = like && host_path(like, like_path) && stat(like_path.c_str(), &model) == 0;
+  mode_t permissions = modelled ? model.st_mode & 07777 : mode_t(mode);
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions);
   if (fd < 0) {
     exists = errno == EEXIST;
     return nullptr;
   }
-  // The file takes the place of `like`: the same owner where the system
-  // lets this process give a file away, and the same bits, which the
-  // process umask may have narrowed.
-  [[maybe_unused]] bool owned = fchown(fd, model.st_uid, model.st_gid) == 0;
-  fchmod(fd, permissions);
+  if (modelled) {
+    // The file takes the place of `like`: the same owner where the system
+    // lets this process give a file away, and the same bits, which the
+    // process umask may have narrowed.
+    [[maybe_unused]] bool owned = fchown(fd, model.st_uid, model.st_gid) == 0;
+    fchmod(fd, permissions);
+  }
   return wrap(fd, true);
+}
+
+long long file_size(const File* f) {
+  struct stat st;
+  return fstat(f->fd, &st) == 0 && S_ISREG(st.st_mode) ? (long long)st.st_size : -1;
 }
 
 long read_bytes(File* f, void* buffer, size_t n) {
@@ -123,9 +148,15 @@ long read_bytes(File* f, void* buffer, size_t n) {
   }
 }
 
+bool seek_file(File* f, long offset) { return lseek(f->fd, off_t(offset), SEEK_SET) >= 0; }
+
 bool write_bytes(File* f, const void* bytes, size_t n) {
   if (f->error) return false;
   const char* p = static_cast<const char*>(bytes);
+  if (!f->out) {
+    if (!write_all(f->fd, p, n)) f->error = true;
+    return !f->error;
+  }
   if (f->out_used + n > WRITE_BUFFER_SIZE) {
     if (!f->flush()) return false;
     if (n >= WRITE_BUFFER_SIZE) {
@@ -139,7 +170,7 @@ bool write_bytes(File* f, const void* bytes, size_t n) {
 }
 
 uint8_t* write_space(File* f, size_t n) {
-  if (f->error || n > WRITE_BUFFER_SIZE) return nullptr;
+  if (f->error || !f->out || n > WRITE_BUFFER_SIZE) return nullptr;
   if (f->out_used + n > WRITE_BUFFER_SIZE && !f->flush()) return nullptr;
   uint8_t* space = reinterpret_cast<uint8_t*>(f->out.get()) + f->out_used;
   f->out_used += n;
@@ -147,6 +178,21 @@ uint8_t* write_space(File* f, size_t n) {
 }
 
 bool has_error(const File* f) { return f->error; }
+
+namespace {
+
+bool stamp_of(const struct stat& st, int64_t& size, int64_t& mtime) {
+  size = int64_t(st.st_size);
+  mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return true;
+}
+
+}  // namespace
+
+bool file_stamp(const File* f, int64_t& size, int64_t& mtime) {
+  struct stat st;
+  return fstat(f->fd, &st) == 0 && stamp_of(st, size, mtime);
+}
 
 bool close_file(FileHandle f) {
   bool ok = !f->out || f->flush();
@@ -164,6 +210,18 @@ bool host_stat(const char* name, struct stat& st) {
 }
 
 }  // namespace
+
+bool file_stamp(const char* name, int64_t& size, int64_t& mtime) {
+  struct stat st;
+  return host_stat(name, st) && stamp_of(st, size, mtime);
+}
+
+FileKind file_kind(const char* name) {
+  struct stat st;
+  if (!host_stat(name, st)) return FileKind::MISSING;
+  if (S_ISREG(st.st_mode)) return FileKind::REGULAR;
+  return S_ISDIR(st.st_mode) ? FileKind::DIRECTORY : FileKind::OTHER;
+}
 
 bool entry_exists(const char* name) {
   std::string path;
@@ -190,17 +248,37 @@ bool delete_file(const char* name) {
   return host_path(name, path) && unlink(path.c_str()) == 0;
 }
 
+bool follow_links(const char* name, std::string& target) {
+  std::string path;
+  struct stat st;
+  if (!host_path(name, path) || lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+  char* real = realpath(path.c_str(), nullptr);
+  if (!real) return false;
+  target = real;
+  free(real);
+  return true;
+}
+
+int link_count(const char* name) {
+  struct stat st;
+  return host_stat(name, st) ? int(st.st_nlink) : 0;
+}
+
+bool copy_into(const char* from, File* to) {
+  FileHandle source = open_file(from, "r");
+  if (!source) return false;
+  char buffer[1 << 16];
+  for (;;) {
+    long got = read_bytes(source.get(), buffer, sizeof buffer);
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!write_bytes(to, buffer, size_t(got))) return false;
+  }
+}
+
 bool replace_file(const char* from, const char* to) {
   std::string from_path, to_path;
   if (!host_path(from, from_path) || !host_path(to, to_path)) return false;
-  struct stat st;
-  if (lstat(to_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char* real = realpath(to_path.c_str(), nullptr);
-    if (!real) return false;
-    bool renamed = rename(from_path.c_str(), real) == 0;
-    free(real);
-    return renamed;
-  }
   // Renaming over a file that still exists makes some file systems write
   // the whole new file out at once, which can take longer than writing it;
   // deleting it first does not, and both files are in one directory.

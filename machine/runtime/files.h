@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace runtime {
 
@@ -17,36 +18,59 @@ struct FileCloser {
 using FileHandle = std::unique_ptr<File, FileCloser>;
 
 // Mode "r", "w" (create or truncate) or "a" (append), each optionally with
-// "b". A directory never opens. None on failure.
+// "b". Nothing waits: a FIFO without a writer is no file to read and one
+// without a reader none to write. Only a regular file opens for reading, and
+// a directory never opens. None on failure, with errno telling why.
 FileHandle open_file(const char* name, const char* mode);
 // Creates a new file for writing with the permission bits and, where the
-// system allows, the owner of the existing file `like`; fails when the name
-// exists already (exists is then set) and never follows a link.
-FileHandle create_new_file(const char* name, const char* like, bool& exists);
+// system allows, the owner of the existing file `like`, or with `mode`
+// (narrowed by the umask) when `like` is none or names no file. Fails when
+// the name exists already (exists is then set), even as a link.
+FileHandle create_new_file(const char* name, const char* like, unsigned mode, bool& exists);
 
 // Bytes read (0 at the end), or -1 on a read error.
 long read_bytes(File* f, void* buffer, size_t n);
-// Buffered; false once the file's error indicator is set.
+// The size of an open regular file; -1 for anything else.
+long long file_size(const File* f);
+// Moves the read position of a file opened for reading to offset bytes
+// from its start; false when the system refuses.
+bool seek_file(File* f, long offset);
+// Buffered, except on a device or FIFO; false once the file's error
+// indicator is set.
 bool write_bytes(File* f, const void* bytes, size_t n);
 // Room for n bytes at the end of the write buffer, which the caller fills
 // at once: one copy for a whole line. None when the error indicator is set
 // or n is larger than the buffer (write_bytes then takes it).
 uint8_t* write_space(File* f, size_t n);
 bool has_error(const File* f);
+// Size and modification time (nanoseconds) of the open file, or of the
+// file a name leads to; false when there is none.
+bool file_stamp(const File* f, int64_t& size, int64_t& mtime);
+bool file_stamp(const char* name, int64_t& size, int64_t& mtime);
 // Flushes and closes; false when anything failed.
 bool close_file(FileHandle f);
 
+enum class FileKind { MISSING, REGULAR, DIRECTORY, OTHER };
+// What the name leads to (through links): OTHER is a device, FIFO or socket.
+FileKind file_kind(const char* name);
 // Whether any directory entry has the name (the file may be unreadable).
 bool entry_exists(const char* name);
 bool is_directory(const char* name);
 // Writable by this process and not marked read-only (no write bit at all).
 bool is_writable(const char* name);
 bool delete_file(const char* name);
+// The host path of the file a chain of links leads to, into target; false
+// when `name` is no link, or one that leads nowhere.
+bool follow_links(const char* name, std::string& target);
+// The names (hard links) the file has; 0 when there is no such file.
+int link_count(const char* name);
+// Writes the bytes of the file `from` into the open file `to`; false when
+// reading or writing fails.
+bool copy_into(const char* from, File* to);
 // Puts the new file `from`, which lies in the same directory, in the place
-// of the existing file `to`, under the spelling `to` is stored with: `to`
-// is deleted, then `from` renamed. A link is not deleted: the file it leads
-// to, perhaps on another file system, is replaced in one rename, which
-// fails as a whole. False when a step fails; `from` still holds its text.
+// of the existing file `to` (no link), under the spelling `to` is stored
+// with: `to` is deleted, then `from` renamed. False when a step fails;
+// `from` still holds its text.
 bool replace_file(const char* from, const char* to);
 
 }  // namespace runtime

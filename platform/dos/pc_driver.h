@@ -20,11 +20,15 @@ struct PcDriver {
   int back_attr = -1;
   int mode_rows = 0;
   int mode_cols = 0;
+  // The editor's full size: the mode, cut to a smaller host terminal.
+  int fit_rows = 0;
+  int fit_cols = 0;
   pc::FarPtr row_address[PC_MAX_MODE_ROWS] = {};  // start of each display row
   uint8_t row_cells[2 * PC_ROW_CELLS] = {};       // character, attribute pairs
   uint8_t saved_break_state = 0;
   bool mouse_present = false;
   int mouse_buttons = 0;
+  bool mouse_wheel = false;  // the driver reports a wheel (its AX=11h extension)
   uint8_t last_buttons = 0;  // buttons at the last reported mouse event
   PcInputQueue input;
 };
@@ -34,6 +38,15 @@ PcDriver& pc_driver();
 // Switches to text mode `type` (PC_CGA .. PC_CGA40, or PC_DETECT for the
 // adapter's own); FALSE for a mode the adapter lacks.
 int pc_set_mode(int type);
+
+// Whether the host terminal's size no longer gives the editor's full size.
+bool pc_host_display_changed();
+// When it changed, sizes the editor's screen to the terminal (within the
+// mode) and redraws everything.
+void pc_follow_host_display();
+// Shows the part of the display the editor's screen uses: its full size,
+// or more where the user made the screen bigger than the terminal.
+void pc_show_used_area();
 
 bool pc_is_mono();
 // The attribute byte of foreground on background (ColorIndex), swapped

@@ -146,7 +146,11 @@ void pc_put_char(int c) {
   set_bios_cursor(at.row, at.col + 1);
 }
 
-void pc_flush() {}
+// Output is immediate; what is left is to show as much of the display as
+// the screen now uses (the user may have made it bigger than the terminal).
+void pc_flush() {
+  if (pc_driver().display_type >= 0) pc_show_used_area();
+}
 
 void pc_move(int row, int col) {
   set_bios_cursor(row + ed->term.row_origin, col + ed->term.col_origin);

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstring>
 
 #include "core/editor.h"
 #include "core/window_commands.h"
+#include "display/resize_redraw.h"
 #include "machine/pc/machine.h"
 #include "platform/dos/pc_driver.h"
 
@@ -72,25 +74,67 @@ void enter_mode(int type) {
   }
 }
 
-// The editor's screen follows the display when it filled the old mode; a
+// The smallest screen the screen-size commands allow.
+constexpr int MIN_SCREEN_ROWS = 3;
+constexpr int MIN_SCREEN_COLS = 10;
+
+// The mode cut to the host terminal where that is smaller, so that the mode
+// line, the message line and the cursor are all in sight.
+pc::DisplaySize fitted_size(const PcTextMode& mode) {
+  const pc::DisplaySize host = pc::host_display_size();
+  const auto fit = [](int mode_size, int host_size, int smallest) {
+    return host_size > 0 ? std::max(smallest, std::min(mode_size, host_size)) : mode_size;
+  };
+  return {fit(mode.rows, host.rows, MIN_SCREEN_ROWS), fit(mode.cols, host.cols, MIN_SCREEN_COLS)};
+}
+
+// Whether the editor's screen has the driver's full size.
+bool screen_is_full_size() {
+  const PcDriver& d = pc_driver();
+  return d.fit_rows == ed->term.last_row + 1 && d.fit_cols == ed->term.cols;
+}
+
+void take_full_size() {
+  const PcDriver& d = pc_driver();
+  change_screen_size(TRUE, int16_t(d.fit_rows));
+  change_screen_width(TRUE, int16_t(d.fit_cols));
+}
+
+// The editor's screen follows the display when it had the full size; a
 // screen the user made smaller keeps its size.
 void adopt_mode_size(int old_type, int type) {
   PcDriver& d = pc_driver();
   const PcTextMode& mode = pc_text_modes[type];
-  Terminal& term = ed->term;
-  bool filled = old_type != -1 && pc_text_modes[old_type].rows == term.last_row + 1 &&
-                pc_text_modes[old_type].cols == term.cols;
+  bool filled = old_type != -1 && screen_is_full_size();
   d.mode_rows = mode.rows;
   d.mode_cols = mode.cols;
+  const pc::DisplaySize fit = fitted_size(mode);
+  d.fit_rows = fit.rows;
+  d.fit_cols = fit.cols;
   for (int i = 0; i < PC_MAX_MODE_ROWS; ++i)
     d.row_address[i] = {mode.video_segment, uint16_t(i * mode.cols * 2)};
   // The redraw below already writes in the new mode.
   d.display_type = type;
-  if (old_type == -1 || filled) {
-    change_screen_size(TRUE, mode.rows);
-    change_screen_width(TRUE, mode.cols);
-  }
+  if (old_type == -1 || filled) take_full_size();
+  pc_show_used_area();
   redraw_screens(ed->screen_list);
+}
+
+// After the terminal shrank, a screen the user had made smaller still has
+// to fit it.
+void take_new_terminal_size() {
+  const PcDriver& d = pc_driver();
+  const Terminal& term = ed->term;
+  if (term.row_origin + term.last_row + 1 > d.fit_rows)
+    change_screen_size(TRUE, int16_t(std::max(MIN_SCREEN_ROWS, d.fit_rows - term.row_origin)));
+  if (term.col_origin + term.cols > d.fit_cols)
+    change_screen_width(TRUE, int16_t(std::max(MIN_SCREEN_COLS, d.fit_cols - term.col_origin)));
+  pc_show_used_area();
+}
+
+void take_new_full_size() {
+  take_full_size();
+  pc_show_used_area();
 }
 
 }  // namespace
@@ -115,6 +159,29 @@ int pc_set_mode(int type) {
   std::strcpy(ed->sres, mode.name);
   adopt_mode_size(old_type, type);
   return TRUE;
+}
+
+bool pc_host_display_changed() {
+  const PcDriver& d = pc_driver();
+  return d.display_type >= 0 &&
+         !(fitted_size(pc_text_modes[d.display_type]) == pc::DisplaySize{d.fit_rows, d.fit_cols});
+}
+
+void pc_follow_host_display() {
+  if (!pc_host_display_changed()) return;
+  PcDriver& d = pc_driver();
+  const bool filled = screen_is_full_size();
+  const pc::DisplaySize fit = fitted_size(pc_text_modes[d.display_type]);
+  d.fit_rows = fit.rows;
+  d.fit_cols = fit.cols;
+  redraw_resized(filled ? take_new_full_size : take_new_terminal_size);
+}
+
+void pc_show_used_area() {
+  const PcDriver& d = pc_driver();
+  const Terminal& term = ed->term;
+  pc::use_display_area(std::min(d.mode_rows, std::max(d.fit_rows, term.row_origin + term.last_row + 1)),
+                       std::min(d.mode_cols, std::max(d.fit_cols, term.col_origin + term.cols)));
 }
 
 // A refused mode is a failed assignment of $sres, not a silent success.

@@ -32,8 +32,12 @@ struct Os2Driver {
 Os2Driver& os2_driver();
 
 // Takes the size of the mode in force (VioGetMode) as the display's and the
-// editor's: columns, then rows, then $sres.
+// editor's, with the logical video buffer of that mode: columns, then rows,
+// then $sres.
 void os2_adopt_mode();
+// When the display took a new size (the host terminal was resized), the
+// editor's screen takes it as after a mode change and everything is redrawn.
+void os2_follow_display();
 
 struct Os2ScanLayout {
   int vres;         // scan lines of the display

@@ -20,8 +20,8 @@ bool os2_type_ahead() {
   return key.fbStatus & os2::KBDTRF_FINAL_CHAR_IN;
 }
 
-// An extended key comes out as 0, its key code's flag byte, its character:
-// the same sequence the PC driver gives.
+// An extended key, or a character given as text, comes out as 0, its key
+// code's flag byte, its character: the same sequence the PC driver gives.
 int os2_get_char() {
   Os2Driver& d = os2_driver();
   if (d.pending_char >= 0) {
@@ -36,7 +36,13 @@ int os2_get_char() {
     return flags;
   }
   os2::KBDKEYINFO key;
-  os2::KbdCharIn(&key, os2::IO_WAIT, 0);
+  do {
+    os2_follow_display();
+  } while (os2::KbdCharIn(&key, os2::IO_WAIT, 0) == os2::ERROR_INTERRUPT);
+  if (pc_key_is_text(key.chChar, key.chScan)) {
+    d.pending_key = KF_LITERAL | key.chChar;
+    return 0;
+  }
   if (pc_key_is_character(key.chChar)) return key.chChar;
   d.pending_key = pc_key_to_key_code(key.chChar, key.chScan);
   return 0;

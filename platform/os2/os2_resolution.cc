@@ -4,6 +4,7 @@
 
 #include "core/editor.h"
 #include "core/window_commands.h"
+#include "display/resize_redraw.h"
 #include "machine/os2/vio.h"
 #include "platform/os2/os2_driver.h"
 
@@ -54,9 +55,22 @@ void os2_adopt_mode() {
   os2::VioGetMode(&mode, 0);
   d.display_rows = mode.row;
   d.display_cols = mode.col;
+  // The buffer's length is the mode's: a mode with more cells has more.
+  os2::PBYTE buffer = nullptr;
+  os2::USHORT length = 0;
+  os2::VioGetBuf(&buffer, &length, 0);
+  d.screen_buffer = buffer;
+  d.screen_buffer_length = length;
   change_screen_width(TRUE, int16_t(mode.col));
   change_screen_size(TRUE, int16_t(mode.row));
   std::snprintf(ed->sres, sizeof ed->sres, "%d", mode.row);
+}
+
+void os2_follow_display() {
+  const Os2Driver& d = os2_driver();
+  os2::VIOMODEINFO mode;
+  os2::VioGetMode(&mode, 0);
+  if (mode.row != d.display_rows || mode.col != d.display_cols) redraw_resized(os2_adopt_mode);
 }
 
 bool os2_set_resolution(const char* text) {

@@ -34,11 +34,6 @@ void os2_open() {
   os2::VIOINTENSITY intensity;
   intensity.fs = 1;  // bit 7 of an attribute brightens the background
   os2::VioSetState(&intensity, 0);
-  os2::PBYTE buffer = nullptr;
-  os2::USHORT length = 0;
-  os2::VioGetBuf(&buffer, &length, 0);
-  d.screen_buffer = buffer;
-  d.screen_buffer_length = length;
   d.dirty_low = 0;
   d.dirty_high = -1;
   ignore_signal(os2::SIG_CTRLBREAK);

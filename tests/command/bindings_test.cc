@@ -156,6 +156,25 @@ TEST_F(Bindings, UnbindAndDescribe) {
   EXPECT_STREQ(ed->last_message, ": describe-key ^X^C Not Bound");
 }
 
+// describe-key names what runs: for an unbound Alt letter, the META
+// binding of the same key.
+TEST_F(Bindings, DescribeKeyShowsWhatAnAltKeyRuns) {
+  const struct {
+    std::string keys;
+    const char* shown;
+  } cases[] = {
+      {std::string("\0\x40" "Q", 3), ": describe-key A-Q fill-paragraph"},
+      {std::string("\0\x40" "W", 3), ": describe-key A-W copy-region"},
+      {std::string("\0\x40" "F", 3), ": describe-key A-F find-screen"},
+      {std::string("\0\x40" "T", 3), ": describe-key A-T Not Bound"},
+  };
+  for (const auto& c : cases) {
+    test_type(c.keys);
+    describe_key(FALSE, 1);
+    EXPECT_STREQ(ed->last_message, c.shown);
+  }
+}
+
 TEST_F(Bindings, MacroToKey) {
   test_type("nothing\r");
   EXPECT_EQ(macro_to_key(FALSE, 1), FALSE);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "command/bindings.h"
@@ -87,6 +88,49 @@ TEST_F(CommandLoop, MetaDigitThatIsBoundRunsItsCommand) {
   EXPECT_EQ(run("\x1b" "5"), 0);
   EXPECT_EQ(recorded.count, 1);
   EXPECT_EQ(recorded.n, 1);
+}
+
+Call meta_call, alt_call;
+int record_meta(int f, int16_t n) {
+  meta_call = {f, n, meta_call.count + 1, ""};
+  return TRUE;
+}
+int record_alt(int f, int16_t n) {
+  alt_call = {f, n, alt_call.count + 1, ""};
+  return TRUE;
+}
+
+// An Alt letter or digit without a binding of its own runs what the key
+// does after META; with one, or any other Alt key, it is itself.
+TEST_F(CommandLoop, AltLetterOrDigitWithoutABindingRunsItsMetaBinding) {
+  const std::string ALT_X("\0\x40" "X", 3), ALT_F("\0\x40" "F", 3), ALT_5("\0\x40" "5", 3),
+      ALT_SEMICOLON("\0\x40;", 3), ALT_F1("\0\x48" "1", 3);
+  struct Case {
+    std::string keys;
+    int meta_runs, alt_runs;
+    int n;  // the argument of what ran (-1: nothing ran)
+    int beeps;
+  };
+  const Case cases[] = {
+      {ALT_X, 1, 0, 1, 0},               // M-X runs
+      {ALT_F, 0, 1, 1, 0},               // A-F has its own
+      {ALT_5 + "x", 0, 0, 5, 0},         // as M-5: an argument
+      {ALT_SEMICOLON, 0, 0, -1, 1},      // not a letter or digit: unbound
+      {ALT_F1, 0, 0, -1, 1},
+  };
+  for (const Case& c : cases) {
+    start_test_editor();
+    meta_call = alt_call = recorded = Call{};
+    for (const char* name : {"M-X", "M-F", "M-;", "M-FN1"})
+      set_binding(key_name_to_code(name), record_meta, nullptr);
+    set_binding(key("A-F"), record_alt, nullptr);
+    set_binding('x', record_argument, nullptr);
+    EXPECT_EQ(run(c.keys), 0);
+    EXPECT_EQ(meta_call.count, c.meta_runs) << testing::PrintToString(c.keys);
+    EXPECT_EQ(alt_call.count, c.alt_runs) << testing::PrintToString(c.keys);
+    EXPECT_EQ(std::max({meta_call.n, alt_call.n, recorded.n}), c.n) << testing::PrintToString(c.keys);
+    EXPECT_EQ(test_screen().beeps, c.beeps) << testing::PrintToString(c.keys);
+  }
 }
 
 TEST_F(CommandLoop, UnboundKeysInsertThemselves) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "command/prompt.h"
 #include "tests/support/test_editor.h"
@@ -123,6 +124,68 @@ TEST_F(Prompts, BufferNamesComplete) {
   test_type("x\x07");
   EXPECT_EQ(read_reply_with_completion("Use", nullptr, COMPLETE_BUFFER, 32), nullptr);
   EXPECT_STREQ(ed->last_message, "[Aborted]");
+}
+
+// What the driver sends for a few keys that have no character.
+const std::string LEFT("\0\x08" "d", 3), HOME("\0\x08" "a", 3), UP("\0\x08" "b", 3),
+    F1("\0\x08" "1", 3), ALT_X("\0\x40" "X", 3), CLICK("\0\x10\x05\x02" "a", 5);
+
+// ^S bravo then Left Left Home Up gave "bravoddab": such keys are refused.
+TEST_F(Prompts, KeysWithoutACharacterAreRefusedWithABeep) {
+  char reply[80];
+  test_type("bravo" + LEFT + LEFT + HOME + UP + F1 + ALT_X + CLICK + "\x11" + LEFT + "!\r");
+  EXPECT_EQ(read_plain_reply("R: ", reply, sizeof reply), TRUE);
+  EXPECT_STREQ(reply, "bravo!");  // quoted or not
+  EXPECT_EQ(test_screen().beeps, 8);
+  test_type("abc" + LEFT + ALT_X + CLICK + "\r");
+  EXPECT_STREQ(read_reply_with_completion("File", nullptr, COMPLETE_FILE, 80), "abc");
+  EXPECT_EQ(test_screen().beeps, 11);
+}
+
+struct EchoMoment {
+  std::string row;  // the message line
+  int cursor_col;
+};
+std::vector<EchoMoment> echo_moments;
+int (*plain_get_char)() = nullptr;
+
+int get_char_noting_the_echo() {
+  echo_moments.push_back({test_row(24), test_screen().cursor_col});
+  return plain_get_char();
+}
+
+// Each time a key is read, the message line shows the end of the reply up
+// to the cursor, which stays on the line; typing scrolls on by half the
+// room, erasing everything in view scrolls back.
+TEST_F(Prompts, LongReplyScrollsSidewaysKeepingTheEndAndTheCursorInView) {
+  std::string typed;
+  for (int i = 0; i < 150; ++i) typed += char(i % 7 == 6 ? 0x01 : 'a' + i % 26);
+  test_type(typed + std::string(150, '\x7f') + "\r");
+  echo_moments.clear();
+  plain_get_char = ed->term.get_char;
+  ed->term.get_char = get_char_noting_the_echo;
+  char reply[200];
+  EXPECT_EQ(read_plain_reply("R: ", reply, sizeof reply), FALSE);
+  ASSERT_EQ(echo_moments.size(), 301u);
+  for (size_t k = 0; k < echo_moments.size(); ++k) {
+    const size_t length = k <= 150 ? k : 300 - k;
+    std::string echo;
+    for (char c : typed.substr(0, length)) echo += c == 0x01 ? std::string("^A") : std::string(1, c);
+    const EchoMoment& m = echo_moments[k];
+    ASSERT_LE(m.cursor_col, 79) << k;
+    ASSERT_GE(m.cursor_col, 3) << k;
+    const std::string in_view = m.row.substr(3, size_t(m.cursor_col - 3));
+    EXPECT_TRUE(echo.ends_with(in_view)) << k << ": " << in_view;
+    EXPECT_EQ(in_view.empty(), echo.empty()) << k;
+    EXPECT_EQ(m.row.substr(size_t(m.cursor_col)), std::string(size_t(80 - m.cursor_col), ' ')) << k;
+  }
+  // The reply fills the room (76 columns) before the first scroll: 67
+  // characters, nine of them ^A. One more, and the end shown takes at most
+  // half the room: 37 columns, as a ^A would make it 39.
+  EXPECT_EQ(echo_moments[67].cursor_col, 79);
+  EXPECT_EQ(echo_moments[67].row.substr(3, 5), "abcde");
+  EXPECT_EQ(echo_moments[68].cursor_col, 3 + 37);
+  EXPECT_EQ(echo_moments[150].row.substr(0, 3), "R: ");
 }
 
 TEST_F(Prompts, CompletionReplyStopsAtItsLimit) {

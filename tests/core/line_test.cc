@@ -53,7 +53,9 @@ TEST(LineInsert, NeverPassesTheLongestLine) {
   ASSERT_EQ(line_insert(1, 'b'), TRUE);
   EXPECT_EQ(line_at(0)->used, MAX_LINE_LENGTH);
   EXPECT_EQ(line_insert(1, 'c'), FALSE);
-  EXPECT_STREQ(ed->last_message, "%Out of memory");
+  EXPECT_STREQ(ed->last_message, "Line too long");
+  EXPECT_EQ(line_insert_string("de"), FALSE);
+  EXPECT_STREQ(ed->last_message, "Line too long");
   EXPECT_EQ(line_at(0)->used, MAX_LINE_LENGTH);
   EXPECT_EQ(ed->current_window->dot_offset, MAX_LINE_LENGTH);
 }
@@ -64,7 +66,7 @@ TEST(LineJoin, RefusesAJoinLongerThanALine) {
   set_lines({half.c_str(), half.c_str()});
   put_dot(0, 20000);
   EXPECT_EQ(line_delete(1, false), FALSE);
-  EXPECT_STREQ(ed->last_message, "%Out of memory");
+  EXPECT_STREQ(ed->last_message, "Line too long");
   EXPECT_EQ(buffer_text(), half + "\n" + half);
 }
 
@@ -198,6 +200,33 @@ TEST(LineStrings, ViewModeRefusesEveryChangeWithItsOwnMessage) {
   EXPECT_EQ(test_screen().beeps, beeps + 8);
   EXPECT_EQ(buffer_text(), "ab\ncd");
   EXPECT_FALSE(ed->current_buffer->flags & BF_CHANGED);
+}
+
+// A buffer running as a macro keeps every line the run may still reach.
+TEST(LineStrings, AnExecutingBufferRefusesEveryChange) {
+  start_test_editor();
+  set_lines({"ab", "cd"});
+  put_dot(0, 1);
+  Buffer* bp = ed->current_buffer;
+  bp->exec_level = 1;
+  int (*edits[])() = {[] { return line_insert(1, 'x'); }, [] { return line_newline(); },
+                      [] { return line_delete(1, false); }, [] { return line_delete(-1, false); },
+                      [] { return line_join(); }, [] { return line_insert_string("x"); },
+                      [] { return line_overwrite_char('x'); },
+                      [] { return line_overwrite_string("x"); },
+                      [] { return set_current_line_text("x"); },
+                      [] { return buffer_append_line(ed->current_buffer, "x"); },
+                      [] { return buffer_clear(ed->current_buffer); }};
+  for (auto edit : edits) {
+    ed->last_message[0] = '\0';
+    EXPECT_EQ(edit(), FALSE);
+    EXPECT_STREQ(ed->last_message, "%Can not change an executing buffer");
+  }
+  EXPECT_EQ(buffer_text(), "ab\ncd");
+  EXPECT_FALSE(bp->flags & BF_CHANGED);
+  bp->exec_level = 0;
+  EXPECT_EQ(line_insert(1, 'x'), TRUE);
+  EXPECT_EQ(buffer_text(), "axb\ncd");
 }
 
 }  // namespace

@@ -41,4 +41,32 @@ TEST(QwOs2Session, ArgumentsAndExitStatus) {
   EXPECT_EQ(trimmed(qw.snapshots()[1].rows[0]), std::string(12, 'z'));
 }
 
+// A resized terminal gives the display its new size (within 140x128) and
+// the editor redraws everything for it; a message stays in sight.
+TEST(QwOs2Session, FollowsTheTerminalsSize) {
+  e2e::Session qw(QW_OS2, 25, 80);
+  qw.type("text").type("\x18=").resize(30, 100).snapshot();
+  qw.resize(20, 60).snapshot();
+  qw.resize(150, 160).snapshot();
+  qw.type(QUIT).type("y");
+  EXPECT_EQ(qw.run(), 0);
+  ASSERT_FALSE(qw.starved());
+  const auto& shots = qw.snapshots();
+  ASSERT_EQ(shots.size(), 3u);
+  struct Expected {
+    int message_row, cols;
+  };
+  const Expected expected[] = {{29, 100}, {19, 60}, {127, 140}};
+  for (size_t i = 0; i < shots.size(); ++i) {
+    const int mode_row = expected[i].message_row - 1;
+    EXPECT_EQ(shots[i].rows[mode_row].substr(0, expected[i].cols),
+              "=*== Quenwick 3.11 () == main ==" + std::string(expected[i].cols - 32, '='))
+        << "shot " << i;
+    EXPECT_EQ(trimmed(shots[i].rows[0]), "text") << "shot " << i;
+    EXPECT_EQ(shots[i].rows[expected[i].message_row].substr(0, 5), "Line ") << "shot " << i;
+    EXPECT_EQ(shots[i].cursor_row, 0);
+    EXPECT_EQ(shots[i].cursor_col, 4);
+  }
+}
+
 }  // namespace

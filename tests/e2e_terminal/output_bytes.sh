@@ -1,86 +1,95 @@
 #!/bin/sh
-# The bytes an editor sends to an 80x25 terminal, counted as the whole
-# program's output: per character typed in the middle of a line and per
-# page-down through a 10 MB file. tmux copies what the program writes into
-# a file while the keys are sent. qw is measured against the targets; vim
-# (when installed, as `vim -u NONE -N`) is measured on the same file in the
-# same terminal for comparison, and its page-down figure is the page-down
-# target (1,100 bytes without vim). Exit 1 above a target, 77 when tmux is not installed.
+# The bytes each program sends to an 80x25 terminal, counted as the whole
+# program's output while tmux copies it into a file: 20 characters typed in
+# the middle of a line, and 20 page-downs through a file whose lines are of
+# many lengths (so rows often get shorter than the ones they replace).
+# Targets: at most 6 bytes per typed character, and per page-down at most
+# the new text of each text row plus 8 bytes for the row (its move, colour
+# and erase), the text measured on the screen after each page.
+# usage: output_bytes.sh QW QW_OS2 [vim]; with vim (run by hand) its figures
+# on the same file are printed for comparison. Exit 1 above a target, 77
+# without tmux.
 set -eu
 qw=$(realpath "$1")
-vim=${2:-/usr/bin/vim}
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
+qw_os2=$(realpath "$2")
+vim=${3:-}
+. "$(dirname "$0")/tmux_session.sh"
 
-socket="qw-bytes-$$"
-work=$(mktemp -d)
-trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-t() { tmux -L "$socket" "$@"; }
+TYPED_TARGET=6
+ROW_ALLOWANCE=8
+PAGES=20
 
-# About 10 MB of varied text: 160,000 lines of words in a fixed random order.
+# Lines of 8 to 76 characters, each starting with its number; the third,
+# where the characters are typed, has room for them.
 awk 'BEGIN {
   split("the quick brown fox jumps over lazy dog editor screen buffer window line text file page", w)
   srand(7)
-  for (i = 1; i <= 160000; i++) {
+  for (i = 1; i <= 2000; i++) {
     line = sprintf("%06d", i)
-    while (length(line) < 56) line = line " " w[int(rand() * 16) + 1]
-    print line
+    want = i == 3 ? 40 : 8 + int(rand() * 69)
+    while (length(line) < want) line = line " " w[int(rand() * 16) + 1]
+    print substr(line, 1, want)
   }
-}' >"$work/big.txt"
+}' >"$work/lines.txt"
 
-wait_for() {
-  tries=0
-  until t capture-pane -p -t editor | grep -q -- "$1"; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 300 ] || { echo "FAIL: no \"$1\" on the screen"; t capture-pane -p -t editor; exit 1; }
-    sleep 0.1
-  done
+# Output is copied while capturing; stop_capture waits until the copy has
+# ended, so the file holds every byte.
+start_capture() {
+  rm -f "$work/out" "$work/out.done"
+  : >"$work/out"
+  tmux -L "$socket" pipe-pane -o -t editor "cat >>'$work/out'; touch '$work/out.done'"
+}
+stop_capture() {
+  tmux -L "$socket" pipe-pane -t editor
+  poll "the output copy did not end" '[ -f "$work/out.done" ]'
+  bytes=$(wc -c <"$work/out")
 }
 
-# measure <count> <keys...>: sends the keys count times, waiting for the
-# output to settle after each, and sets `per` to the bytes per repetition.
+# The text rows' new text plus the allowance per row, for the screen shown.
+page_allowance() {
+  screen | awk -v rows=23 -v extra="$ROW_ALLOWANCE" 'NR <= rows { n += length($0) + extra } END { print n }'
+}
+
+# measure <name> <command> <insert key> <leave insert key> <page key>
 measure() {
-  count=$1
-  shift
-  : >"$work/out"
-  t pipe-pane -o -t editor "cat >>'$work/out'"
+  name=$1
+  open_session 25 80 "$2 lines.txt"
+  wait_for "^000001"
+  keys Down Down Right Right Right Right Right Right Right Right Right Right
+  [ -z "$3" ] || keys "$3"
+  wait_cursor "10,2"
+  start_capture
   i=0
-  while [ "$i" -lt "$count" ]; do
-    t send-keys -t editor "$@"
-    sleep 0.2
+  while [ "$i" -lt 20 ]; do
+    text "x"
+    i=$((i + 1))
+    wait_cursor "$((10 + i)),2"
+  done
+  stop_capture
+  typed=$((bytes / 20))
+  if [ -n "$4" ]; then
+    keys "$4"
+    poll "insert mode did not end" '! message | grep -q INSERT'
+  fi
+  allowance=0
+  start_capture
+  i=0
+  while [ "$i" -lt "$PAGES" ]; do
+    top=$(row 1) bottom=$(row 23)
+    keys "$5"
+    poll "page-down $i did not move the text" '[ "$(row 1)" != "$top" ] && [ "$(row 23)" != "$bottom" ]'
+    allowance=$((allowance + $(page_allowance)))
     i=$((i + 1))
   done
-  sleep 0.5
-  t pipe-pane -t editor
-  per=$(($(wc -c <"$work/out") / count))
+  stop_capture
+  echo "$name: typed character $typed bytes (target $TYPED_TARGET), $PAGES page-downs $bytes bytes (target $allowance)"
+  tmux -L "$socket" kill-session -t editor
+  [ "$name" = vim ] || { [ "$typed" -le "$TYPED_TARGET" ] && [ "$bytes" -le "$allowance" ]; } || above=1
 }
 
-# run <editor> <command> <keys to type mode> <keys to page mode> <page key>:
-# opens big.txt, moves to line 3 column 11, measures 20 typed characters and
-# 10 page-downs, and sets typed_<editor> and page_<editor>.
-run() {
-  name=$1 command=$2 type_mode=$3 page_mode=$4 page_key=$5
-  t new-session -d -s editor -x 80 -y 25 "cd '$work' && $command big.txt; sleep 60"
-  wait_for "^000001 "
-  t send-keys -t editor Down Down Right Right Right Right Right Right Right Right Right Right
-  [ -z "$type_mode" ] || t send-keys -t editor "$type_mode"
-  sleep 0.3
-  measure 20 x
-  eval "typed_$name=\$per"
-  [ -z "$page_mode" ] || t send-keys -t editor "$page_mode"
-  sleep 0.3
-  measure 10 "$page_key"
-  eval "page_$name=\$per"
-  t kill-session -t editor
-}
-
-run qw "'$qw'" "" "" C-v
-if [ -x "$vim" ]; then
-  run vim "'$vim' -u NONE -N" i Escape C-f
-  echo "vim: typed character $typed_vim bytes, page down $page_vim bytes"
-fi
-
-typed_target=26
-page_target=${page_vim:-1100}
-echo "qw: typed character $typed_qw bytes (target $typed_target), page down $page_qw bytes (target $page_target)"
-[ "$typed_qw" -le "$typed_target" ] && [ "$page_qw" -le "$page_target" ] || { echo "ABOVE TARGET"; exit 1; }
+above=0
+measure qw "'$qw'" "" "" C-v
+measure qw-os2 "'$qw_os2'" "" "" C-v
+[ -z "$vim" ] || measure vim "'$vim' -u NONE -N" i Escape C-f
+[ "$above" -eq 0 ] || { echo "ABOVE TARGET"; exit 1; }
 echo "WITHIN TARGET"

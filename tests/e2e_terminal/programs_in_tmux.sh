@@ -103,4 +103,29 @@ wait_for "Arg: 7"
 keys C-x C-c
 wait_for "EXIT=7"
 
+# Both programs at 80x24, the most common default: the mode line and an
+# empty message line are in sight (qw cuts its screen from the PC's 25
+# rows). When the terminal grows, qw grows back to its mode's 25 rows and
+# qw-os2 takes the whole new size; qw runs without the mouse, waiting idle.
+for program in "QW_NOMOUSE=1 $qw" "$qw_os2"; do
+  start 24 80 "$program"
+  wait_for "== main =="
+  until_true "mode line not on row 23 at 80x24" row_is 23 "^==== Quenwick 3.11 () == main ==*$"
+  until_true "message line not empty at 80x24" row_is 24 "^$"
+  text "resized"
+  wait_for "^resized"
+  tmux -L "$socket" resize-window -t editor -x 100 -y 30
+  case $program in
+    *qw-os2) until_true "qw-os2 mode line not on row 29 at 100x30" row_is 29 "^=\*== Quenwick 3.11 () == main ==*$"
+             until_true "qw-os2 mode line is not 100 columns" row_width_is 29 100 ;;
+    *) until_true "qw mode line not on row 24 at 100x30" row_is 24 "^=\*== Quenwick 3.11 () == main ==*$"
+       until_true "qw mode line is not 80 columns" row_width_is 24 80 ;;
+  esac
+  row_is 1 "^resized$" || fail "the text is gone after the resize"
+  keys C-x C-c
+  wait_for "Modified buffers exist"
+  text "y"
+  wait_for "EXIT=0"
+done
+
 echo "PASS"

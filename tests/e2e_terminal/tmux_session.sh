@@ -4,6 +4,7 @@
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
 
 socket="qw-session-$$"
+sessions=0
 work=$(mktemp -d)
 socket_path=
 message_row=25
@@ -20,6 +21,10 @@ fail() {
 # reports its exit status after it.
 open_session() {
   message_row=$1
+  # A server of its own for each session: a new session on the socket of a
+  # server that is still shutting down fails with "server exited unexpectedly".
+  sessions=$((sessions + 1))
+  socket="qw-session-$$-$sessions"
   tmux -L "$socket" new-session -d -s editor -x "$2" -y "$1" \
     "cd '$work' && $3; echo \"EXIT=\$?\"; sleep 60"
   socket_path=$(tmux -L "$socket" display-message -p '#{socket_path}')

@@ -1,4 +1,12 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/editor.h"
 #include "core/line.h"
@@ -23,7 +31,28 @@ Buffer* make_buffer(const char* name, const char* file_name, uint8_t flags,
   return bp;
 }
 
-class EmergencyCopies : public FileTest {};
+// HOME and TMP lead into the test directory, where the copies that cannot
+// go beside their file are looked for.
+class EmergencyCopies : public FileTest {
+ protected:
+  void SetUp() override {
+    FileTest::SetUp();
+    for (const char* name : {"HOME", "TMP"}) {
+      const char* value = getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    std::filesystem::create_directories("home");
+    std::filesystem::create_directories("tmp");
+    setenv("HOME", (dir_ + "/home").c_str(), 1);
+    setenv("TMP", (dir_ + "/tmp").c_str(), 1);
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_)
+      value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    FileTest::TearDown();
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
 
 TEST_F(EmergencyCopies, OnlyChangedVisibleBuffersAndNeverTheOriginal) {
   put("a.txt", "old\r\n");
@@ -38,8 +67,10 @@ TEST_F(EmergencyCopies, OnlyChangedVisibleBuffersAndNeverTheOriginal) {
 
   write_emergency_copies();
 
-  EXPECT_EQ(listing(), "a.txt a.txt.save b.txt odd_.._name.save scratch.save");
-  EXPECT_EQ(get("a.txt.save"), "new\r\n\r\ntext\r\n");
+  // The copy of an earlier run is kept; this copy takes the next name.
+  EXPECT_EQ(listing(), "a.txt a.txt.save a.txt.save.1 b.txt home odd_.._name.save scratch.save tmp");
+  EXPECT_EQ(get("a.txt.save"), "stale copy");
+  EXPECT_EQ(get("a.txt.save.1"), "new\r\n\r\ntext\r\n");
   EXPECT_EQ(get("scratch.save"), "typed\r\n");
   EXPECT_EQ(get("odd_.._name.save"), "x\r\n");
   EXPECT_EQ(get("a.txt"), "old\r\n");
@@ -49,7 +80,8 @@ TEST_F(EmergencyCopies, OnlyChangedVisibleBuffersAndNeverTheOriginal) {
 }
 
 TEST_F(EmergencyCopies, OneFailureDoesNotStopTheRest) {
-  make_buffer("lost", "no/such/dir/lost.txt", BF_CHANGED, {"gone"});
+  Buffer* bp = make_buffer("nokey", "nokey.txt", BF_CHANGED, {"private"});
+  bp->modes |= MD_CRYPT;
   make_buffer("later", "later.txt", BF_CHANGED, {"here"});
   ml_write("[earlier]");
   write_emergency_copies();
@@ -58,6 +90,50 @@ TEST_F(EmergencyCopies, OneFailureDoesNotStopTheRest) {
   // The failure is not shown on a terminal that may be gone.
   EXPECT_EQ(last_message(), "[earlier]");
   EXPECT_TRUE(ed->discmd);
+}
+
+TEST_F(EmergencyCopies, PlantedLinksAreNeverFollowed) {
+  put("victim", "theirs");
+  std::filesystem::create_symlink("victim", "notes.txt.save");
+  std::filesystem::create_symlink("absent", "notes.txt.save.1");
+  put("notes.txt", "old\r\n");
+  ASSERT_EQ(chmod("notes.txt", 0640), 0);
+  make_buffer("notes.txt", "notes.txt", BF_CHANGED, {"mine"});
+  write_emergency_copies();
+  EXPECT_EQ(get("victim"), "theirs");
+  EXPECT_FALSE(exists("absent"));
+  EXPECT_EQ(get("notes.txt.save.2"), "mine\r\n");
+  struct stat st;
+  ASSERT_EQ(stat("notes.txt.save.2", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(EmergencyCopies, WhereNoCopyCanBeMadeBesideItGoesHomeThenToTmp) {
+  make_buffer("lost", "no/such/dir/lost.txt", BF_CHANGED, {"gone"});
+  write_emergency_copies();
+  EXPECT_EQ(get("home/lost.txt.save"), "gone\r\n");
+  setenv("HOME", (dir_ + "/no/home").c_str(), 1);
+  write_emergency_copies();
+  EXPECT_EQ(get("tmp/lost.txt.save"), "gone\r\n");
+}
+
+TEST_F(EmergencyCopies, ACopyThatCannotBeWrittenWholeIsRemoved) {
+  // A file size limit fails the writes as a full disk would, everywhere.
+  const std::string line(1000, 'w');
+  Buffer* bp = make_buffer("big", "big.txt", BF_CHANGED, {});
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(buffer_append_line(bp, line.c_str()), TRUE);
+  rlimit old_limit;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  rlimit small = old_limit;
+  small.rlim_cur = 64 * 1024;
+  auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  write_emergency_copies();
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(listing(), "home tmp");
+  EXPECT_TRUE(std::filesystem::is_empty("home"));
+  EXPECT_TRUE(std::filesystem::is_empty("tmp"));
 }
 
 TEST_F(EmergencyCopies, LineEndsAreThoseOfASave) {
@@ -105,10 +181,10 @@ TEST_F(EmergencyCopies, EncipheredBufferIsCopiedAsASaveWouldWriteIt) {
 TEST_F(EmergencyCopies, EncipheredBufferWithoutAKeyIsNotWrittenInPlainText) {
   Buffer* bp = make_buffer("nokey", "nokey.txt", BF_CHANGED, {"private"});
   bp->modes |= MD_CRYPT;
-  make_buffer("plain", "plain.txt", BF_CHANGED, {"open"});
   write_emergency_copies();
-  EXPECT_FALSE(exists("nokey.txt.save"));
-  EXPECT_EQ(get("plain.txt.save"), "open\r\n");
+  EXPECT_EQ(listing(), "home tmp");
+  EXPECT_TRUE(std::filesystem::is_empty("home"));
+  EXPECT_TRUE(std::filesystem::is_empty("tmp"));
 }
 
 }  // namespace

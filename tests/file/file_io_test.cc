@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -137,7 +140,7 @@ TEST_F(ReadRules, LineLengthLimit) {
   for (size_t lead : {size_t(0), size_t(FILE_CHUNK_SIZE - 100)}) {
     put("t.txt", std::string(lead, '\n') + "first\r\n" + longest + "L\r\nlast\r\n");
     ReadResult r = read_all("t.txt");
-    EXPECT_EQ(r.end, FIO_NO_MEMORY);
+    EXPECT_EQ(r.end, FIO_LINE_TOO_LONG);
     ASSERT_EQ(r.lines.size(), lead + 1);
     EXPECT_EQ(r.lines.back(), "first");
   }
@@ -198,21 +201,33 @@ TEST_F(WriteRules, OpenFailureIsReported) {
 
 TEST_F(WriteRules, FullDiskIsAWriteError) {
   if (!exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  // A device takes each line as it comes, so the failure meets the first.
   ASSERT_EQ(file_open_write("/dev/full", "w"), FIO_OK);
-  // More than the writer holds back, so the failure meets a line.
-  std::string line(1000, 'x');
-  int status = FIO_OK;
-  for (int i = 0; i < 10000 && status == FIO_OK; ++i)
-    status = file_put_line(reinterpret_cast<const uint8_t*>(line.data()), int(line.size()));
-  EXPECT_EQ(status, FIO_ERROR);
+  EXPECT_EQ(file_put_line(reinterpret_cast<const uint8_t*>("x"), 1), FIO_ERROR);
   EXPECT_EQ(last_message(), "Write I/O error");
   EXPECT_EQ(file_close(), FIO_ERROR);
   EXPECT_EQ(last_message(), "Write I/O error");  // the cause stays shown
+}
 
-  // A failure that only the closing flush meets is the close's error.
-  ASSERT_EQ(file_open_write("/dev/full", "w"), FIO_OK);
-  EXPECT_EQ(file_put_line(reinterpret_cast<const uint8_t*>("x"), 1), FIO_OK);
-  EXPECT_EQ(file_close(), FIO_ERROR);
+TEST_F(WriteRules, FailureOnlyTheClosingFlushMeetsIsTheClosesError) {
+  // A file size limit fails writes past 64 KB, as a full disk would; the
+  // lines fit the writer's buffer, so only closing writes them.
+  rlimit old_limit;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  rlimit small = old_limit;
+  small.rlim_cur = 64 * 1024;
+  auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  ASSERT_EQ(file_open_write("out.txt", "w"), FIO_OK);
+  std::string line(1000, 'x');
+  int status = FIO_OK;
+  for (int i = 0; i < 100 && status == FIO_OK; ++i)
+    status = file_put_line(reinterpret_cast<const uint8_t*>(line.data()), int(line.size()));
+  int closed = file_close();
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(status, FIO_OK);
+  EXPECT_EQ(closed, FIO_ERROR);
   EXPECT_EQ(last_message(), "Error closing file");
 }
 

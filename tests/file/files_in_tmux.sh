@@ -48,6 +48,17 @@ wait_for() {
 same_bytes() { printf "$2" | cmp -s - "$work/$1" || fail "$1 holds $(od -c "$work/$1" | head -3)"; }
 only_files() { [ "$(ls "$work" | tr '\n' ' ')" = "$1" ] || fail "files are $(ls "$work" | tr '\n' ' ')"; }
 
+# A FIFO is refused at once (no wait for a writer), and editing goes on.
+refuses_fifo() {
+  mkfifo "$work/pipe"
+  keys C-x C-f
+  wait_for "Find file:"
+  text "pipe"
+  keys Enter
+  wait_for "Not a regular file"
+  rm "$work/pipe"
+}
+
 printf '# Title\nbody\n' >"$work/README.md"
 printf 'all:\r\n' >"$work/Makefile"
 
@@ -72,6 +83,7 @@ keys C-x C-s
 wait_for "\[Wrote 1 line\]"
 same_bytes Makefile 'xall:\r\n'
 only_files "Makefile README.md "
+refuses_fifo
 keys C-x C-c
 wait_for "EXIT=0"
 
@@ -88,6 +100,7 @@ keys C-x C-s
 wait_for "\[Wrote 2 lines\]"
 same_bytes README.md 'os2 new # Title\nbody\n'
 only_files "Makefile README.md "
+refuses_fifo
 keys C-x C-c
 wait_for "EXIT=0"
 

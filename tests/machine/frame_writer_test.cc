@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "machine/host/cp437.h"
@@ -27,7 +29,7 @@ struct Screen {
 };
 
 constexpr const char* FIRST_FRAME =
-    "\x1b[?25l\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40m\x1b[K\n\x1b[K\x1b[A\x1b[?25h";
+    "\x1b[?25l\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40m\x1b[K\n\x1b[K\x1b[H\x1b[?25h";
 
 TEST(FrameWriter, FirstFrameClearsAndDrawsEveryCell) {
   FrameWriter writer;
@@ -106,6 +108,68 @@ TEST(FrameWriter, BlankRowEndsAreErasedWhereTheTerminalFillsWithTheBackground) {
     EXPECT_EQ(writer.render(s.frame()), bce ? "\x1b[2C\x1b[K\r" : "\x1b[2C      \r");
     s.put(0, 0, "xy  ", 0x17);  // changes before an unchanged blank end
     EXPECT_EQ(writer.render(s.frame()), "xy\r");
+  }
+}
+
+// A page-down: every text row is replaced, most by shorter text. Each row
+// costs its new text and at most 8 bytes more: the move to it and an erase
+// of the old text's rest, with the row's background, where the terminal
+// erases with it; elsewhere the old text is overwritten with blanks.
+TEST(FrameWriter, APageOfShorterRowsSendsTheNewTextAndErasesTheRest) {
+  const char* was[] = {"000101 over lazy dog editor screen", "000102 brown jumps",
+                       "000103 line text file page window", "000104 the quick brown fox"};
+  const char* now[] = {"000121 fox", "000122 editor screen buffer window",
+                       "000123 page", "000124 the quick brown"};
+  struct Case {
+    bool bce;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {true,
+       "\x1b[?25l\x1b[4C21 fox\x1b[K\n\x1b[6D22 editor screen buffer window\x1b[3;5H23 page\x1b[K"
+       "\n\x1b[7D2\x1b[18C   \x1b[H\x1b[?25h"},
+      {false,
+       "\x1b[?25l\x1b[4C21 fox                        \x1b[2;5H22 editor screen buffer window"
+       "\x1b[3;5H23 page                      \x1b[4;5H2\x1b[18C   \x1b[H\x1b[?25h"},
+  };
+  for (const Case& c : cases) {
+    FrameWriter writer({16, true, false, true, c.bce});
+    Screen s(5, 40);
+    for (int r = 0; r < 4; ++r) s.put(r, 0, was[r]);
+    writer.render(s.frame());
+    size_t allowance = 0;
+    for (int r = 0; r < 4; ++r) {
+      s.put(r, 0, std::string(40, ' '));
+      s.put(r, 0, now[r]);
+      allowance += strlen(now[r]) + 8;
+    }
+    const std::string bytes = writer.render(s.frame());
+    EXPECT_EQ(bytes, c.bytes);
+    if (c.bce) {
+      EXPECT_LE(bytes.size(), allowance);
+    }
+  }
+}
+
+// Erasing pays only where it replaces more blanks than its own 3 bytes.
+TEST(FrameWriter, AFewBlanksAreSentRatherThanErased) {
+  struct Case {
+    const char* was;
+    const char* now;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"abcdefgh    ", "abcde       ", "\x1b[5C   \r"},
+      {"abcdefgh    ", "abcd        ", "\x1b[4C\x1b[K\r"},
+      {"abcdefgh    ", "abcdefg     ", "\x1b[7C \r"},
+  };
+  for (const Case& c : cases) {
+    FrameWriter writer;
+    Screen s(1, 12);
+    s.put(0, 0, c.was);
+    writer.render(s.frame());
+    s.put(0, 0, c.now);
+    EXPECT_EQ(writer.render(s.frame()), c.bytes) << c.now;
   }
 }
 
@@ -227,8 +291,26 @@ TEST(Cp437, NoGlyphIsAControlByte) {
   EXPECT_STREQ(cp437_utf8(0x7F), "⌂");
   EXPECT_STREQ(cp437_utf8(0xDB), "█");
   EXPECT_STREQ(cp437_utf8(0xFF), " ");
-  EXPECT_EQ(cp437_from_unicode(0x2502), 0xB3);
-  EXPECT_EQ(cp437_from_unicode(0x263A), std::nullopt);  // only 20h-7Eh, 80h-FEh
+}
+
+// The code point of a glyph of one, two or three UTF-8 bytes.
+uint32_t code_point_of(const std::string& glyph) {
+  static constexpr uint8_t LEAD_BITS[] = {0, 0x7F, 0x1F, 0x0F};
+  uint32_t cp = uint8_t(glyph[0]) & LEAD_BITS[glyph.size()];
+  for (size_t i = 1; i < glyph.size(); ++i) cp = cp << 6 | (uint8_t(glyph[i]) & 0x3F);
+  return cp;
+}
+
+// Every byte but the blank 00h is typed back from its own glyph.
+TEST(Cp437, EachGlyphNamesItsByte) {
+  for (int ch = 1; ch < 0xFF; ++ch) {
+    EXPECT_EQ(cp437_from_unicode(code_point_of(cp437_utf8(uint8_t(ch)))), ch) << ch;
+  }
+  EXPECT_EQ(cp437_from_unicode(0x263A), 0x01);  // ☺
+  EXPECT_EQ(cp437_from_unicode(0x00A0), 0xFF);  // no-break space
+  EXPECT_EQ(cp437_from_unicode(0x20AC), std::nullopt);  // € is not in the code page
+  EXPECT_EQ(cp437_from_unicode(0x0000), std::nullopt);
+  EXPECT_EQ(cp437_from_unicode(0x000D), std::nullopt);  // a control is not a glyph
 }
 
 }  // namespace

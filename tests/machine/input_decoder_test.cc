@@ -169,14 +169,34 @@ TEST(InputDecoder, UnknownSequencesAreDroppedWhole) {
   EXPECT_EQ(keys[1].ascii, 'y');
 }
 
-TEST(InputDecoder, PasteArrivesAsLiteralKeys) {
-  // ESC inside a paste is a key, not the start of a sequence; CR LF is one
-  // Enter.
-  const auto keys = decode("\x1b[200~a\x1b[Ab\r\n\xc3\xa9\x1b[201~c");
-  std::vector<KeyEvent> expected = {{'a', 0x1E, 0},  {0x1B, 0x01, 0}, {'[', 0x1A, 0},
-                                    {'A', 0x1E, 0},  {'b', 0x30, 0},  {0x0D, 0x1C, 0},
-                                    {0x82, 0x00, 0}, {'c', 0x2E, 0}};
+// Text is a character with scan code 0, the PC's form for a character given
+// by its code rather than by a key.
+KeyEvent text(uint8_t byte) { return {byte, 0x00, 0}; }
+
+TEST(InputDecoder, PasteIsTextEveryByteOfIt) {
+  // Control bytes are text too (ESC does not start a sequence); CR, LF and
+  // CR LF are each one carriage return.
+  const auto keys = decode("\x1b[200~a\x1b[A\x18\x03\tb\r\n\n\r\xc3\xa9\x1b[201~c");
+  std::vector<KeyEvent> expected = {text('a'), text(0x1B), text('['), text('A'),  text(0x18),
+                                    text(0x03), text('\t'), text('b'), text('\r'), text('\r'),
+                                    text('\r'), text(0x82), {'c', 0x2E, 0}};
   EXPECT_EQ(keys, expected);
+}
+
+// Typed characters beyond ASCII are the code page's bytes as text: the
+// smiley is byte 1, not ^A; alpha is byte E0h, not the grey-key prefix.
+// Those the code page lacks are refused, and counted for the console's beep.
+TEST(InputDecoder, TypedCharactersBeyondAsciiAreText) {
+  InputDecoder decoder;
+  decoder.feed("\xc3\xa9\xc3\x9f\xe2\x94\x82\xce\xb1\xe2\x98\xba\xe2\x82\xac\x1b[8364u");
+  decoder.feed(std::string_view("\x1b[200~\xe2\x82\xac\x00\x1b[201~", 13));
+  std::vector<KeyEvent> keys;
+  KeyEvent key;
+  while (decoder.next_key(key)) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<KeyEvent>{text(0x82), text(0xE1), text(0xB3), text(0xE0), text(0x01)}));
+  EXPECT_EQ(decoder.take_refused(), 4);  // three euro signs and the pasted NUL
+  EXPECT_EQ(decoder.take_refused(), 0);
+  EXPECT_EQ(decode("\x1b\xce\xb1"), (std::vector<KeyEvent>{{0x1B, 0x01, 0}, text(0xE0)}));
 }
 
 TEST(InputDecoder, PasteEndSplitAcrossReads) {
@@ -229,11 +249,26 @@ TEST(InputDecoder, SgrMousePressDragRelease) {
 
 TEST(InputDecoder, X10MouseAndWheel) {
   // X10: button byte, column and row each plus 32, 1-based; release is 3.
-  const auto events = mouse_events("\x1b[M\x22\x25\x23\x1b[M\x23\x25\x23");
-  std::vector<MouseEvent> expected = {{4, 2, MOUSE_RIGHT, 0}, {4, 2, 0, 0}};
+  // Column 200 comes as the byte 233, above 127.
+  const auto events =
+      mouse_events("\x1b[M\x22\x25\x23\x1b[M\x23\x25\x23\x1b[M\x20\xe9\x21\x1b[M\x40\xe9\x22"
+                   "\x1b[M\x23\xe9\x22\x1b[M\x61\x21\x21");
+  std::vector<MouseEvent> expected = {{4, 2, MOUSE_RIGHT, 0},      {4, 2, 0, 0},
+                                      {200, 0, MOUSE_LEFT, 0},     {200, 1, MOUSE_LEFT, 0},
+                                      {200, 1, 0, 0},              {0, 0, 0, 0, 1}};
   EXPECT_EQ(events, expected);
-  EXPECT_EQ(decode("\x1b[<64;5;5M\x1b[<65;5;5M"),
-            (std::vector<KeyEvent>{{0xE0, 0x48, 0}, {0xE0, 0x50, 0}}));
+}
+
+TEST(InputDecoder, WheelNotchesAreMouseEventsAtThePointer) {
+  // Up, down with Ctrl, then the horizontal wheel and a tenth button, which
+  // the PC mouse cannot report; a held button stays held across the wheel.
+  const auto events = mouse_events(
+      "\x1b[<0;3;4M\x1b[<64;5;6M\x1b[<81;7;8M\x1b[<66;5;6M\x1b[<67;5;6M\x1b[<129;5;6M");
+  std::vector<MouseEvent> expected = {{2, 3, MOUSE_LEFT, 0, 0},
+                                      {4, 5, MOUSE_LEFT, 0, -1},
+                                      {6, 7, MOUSE_LEFT, SHIFT_CTRL, 1}};
+  EXPECT_EQ(events, expected);
+  EXPECT_TRUE(decode("\x1b[<64;5;5M\x1b[<65;5;5M").empty());  // no keys
 }
 
 TEST(InputDecoder, TerminalRepliesAreNotKeys) {

@@ -42,6 +42,33 @@ TEST_F(BigConsoleTest, DisplayIsCappedAt128RowsAnd140Columns) {
   EXPECT_EQ(mode.col, 140);
 }
 
+// After a resize the display has the console's new size, capped, in a
+// blank mode of that size; the read waiting for a key ends once, keyless.
+TEST_F(Os2Test, AResizedConsoleGivesTheDisplayItsSize) {
+  PBYTE buffer = nullptr;
+  USHORT length = 0;
+  VioGetBuf(&buffer, &length, 0);
+  buffer[0] = 'q';
+  struct Case {
+    int console_rows, console_cols, rows, cols;
+  } cases[] = {{40, 120, 40, 120}, {20, 60, 20, 60}, {200, 300, 128, 140}};
+  for (const Case& c : cases) {
+    console.resize(c.console_rows, c.console_cols);
+    console.type_key('k', 0x25);
+    KBDKEYINFO key;
+    EXPECT_EQ(KbdCharIn(&key, IO_WAIT, 0), ERROR_INTERRUPT) << c.console_rows;
+    VIOMODEINFO mode;
+    VioGetMode(&mode, 0);
+    EXPECT_EQ(mode.row, c.rows);
+    EXPECT_EQ(mode.col, c.cols);
+    VioGetBuf(&buffer, &length, 0);
+    EXPECT_EQ(length, c.rows * c.cols * 2);
+    EXPECT_EQ(buffer[0], ' ');
+    EXPECT_EQ(KbdCharIn(&key, IO_WAIT, 0), NO_ERROR);
+    EXPECT_EQ(key.chChar, 'k');
+  }
+}
+
 TEST_F(Os2Test, SetModeTakesRowsThatFitAndRefusesOthers) {
   VIOMODEINFO mode;
   VioGetMode(&mode, 0);

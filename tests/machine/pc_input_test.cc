@@ -26,6 +26,9 @@ TEST_F(KeyboardTest, StatusPeeksWithoutRemoving) {
   EXPECT_EQ(call(0x16, 0x0100).ax, 0x5000);  // the old service hides the E0h
   EXPECT_EQ(call(0x16, 0x0000).ax, 0x5000);
   EXPECT_TRUE(call(0x16, 0x1100).zflag());
+  console.type_key(0xE0, 0x00);  // alpha, given by its code: no grey key
+  EXPECT_EQ(call(0x16, 0x0100).ax, 0x00E0);
+  EXPECT_EQ(call(0x16, 0x0000).ax, 0x00E0);
 }
 
 TEST_F(KeyboardTest, KeysBeyondTheBiosRingWaitInOrder) {
@@ -92,6 +95,26 @@ TEST_F(MouseTest, SetPositionAndVerticalRangeClip) {
   EXPECT_EQ(r.dx, 24 * 8);
   console.move_mouse(40, 2, 0);
   EXPECT_EQ(call(0x33, 0x0003).dx, 24 * 8);
+}
+
+TEST_F(MouseTest, TheWheelCountsInBhOnceTheProgramAsksForIt) {
+  call(0x33, 0x0000);
+  console.type_bytes("\x1b[<65;3;2M");
+  pc::Registers r = call(0x33, 0x0003);
+  EXPECT_EQ(r.bx, 0);  // a program that knows no wheel sees none
+  EXPECT_EQ(r.cx, 16);
+  EXPECT_EQ(r.dx, 8);
+  const pc::Registers wheel = call(0x33, 0x0011);
+  EXPECT_EQ(wheel.ax, 0x574D);
+  EXPECT_EQ(wheel.cx & 1, 1);
+  console.type_bytes("\x1b[<1;3;2M\x1b[<64;3;2M\x1b[<65;3;2M");
+  EXPECT_EQ(call(0x33, 0x0003).bx, 0x0004);  // the middle press, no notch
+  EXPECT_EQ(call(0x33, 0x0003).bx, 0xFF04);  // one notch up, the button held
+  EXPECT_EQ(call(0x33, 0x0003).bx, 0x0104);  // one down
+  EXPECT_EQ(call(0x33, 0x0003).bx, 0x0004);  // nothing since: the count was taken
+  call(0x33, 0x0000);
+  console.type_bytes("\x1b[<65;3;2M");
+  EXPECT_EQ(call(0x33, 0x0003).bh(), 0);  // a reset forgets the request
 }
 
 TEST_F(MouseTest, ShowAndHideCountLikeTheDriver) {

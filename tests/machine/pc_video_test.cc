@@ -90,6 +90,36 @@ TEST_F(VideoTest, VideoMemoryIsShownAtTheNextKeyboardPoll) {
   EXPECT_EQ(console.presents(), before + 1);
 }
 
+// A program sized to a smaller terminal shows only the part it uses.
+TEST_F(VideoTest, OnlyTheAreaInUseIsShown) {
+  EXPECT_EQ(pc::host_display_size(), (pc::DisplaySize{25, 80}));
+  std::memcpy(pc::far_pointer(0xB800, (23 * 80 + 59) * 2), "a\x07" "b\x07", 4);
+  pc::use_display_area(24, 60);
+  poll_keyboard();
+  EXPECT_EQ(console.frame_rows(), 24);
+  EXPECT_EQ(console.frame_cols(), 60);
+  EXPECT_EQ(console.cell(23, 59).ch, 'a');
+  EXPECT_EQ(console.cell(23, 60).ch, ' ');
+  pc::use_display_area(0, 0);  // the whole mode again
+  poll_keyboard();
+  EXPECT_EQ(console.frame_rows(), 25);
+  EXPECT_EQ(console.cell(23, 60).ch, 'b');
+  pc::use_display_area(50, 100);  // never more than the mode
+  poll_keyboard();
+  EXPECT_EQ(console.frame_rows(), 25);
+  EXPECT_EQ(console.frame_cols(), 80);
+}
+
+// The idle call shows the picture and returns once input is there (the
+// headless console never waits), saying it is supported.
+TEST_F(VideoTest, TheIdleCallShowsThePictureAndIsSupported) {
+  std::memcpy(pc::far_pointer(0xB800, 0), "z\x07", 2);
+  console.type_key('k', 0x25);
+  EXPECT_EQ(call(0x2F, 0x1680).al(), 0);
+  EXPECT_EQ(console.cell(0, 0).ch, 'z');
+  EXPECT_EQ(call(0x16, 0x1000).al(), 'k');  // the key is still there to read
+}
+
 TEST_F(VideoTest, CursorShapeAndCrtcRegisterHideTheCursor) {
   call(0x10, 0x0100, 0, 0x2000);
   poll_keyboard();

@@ -53,5 +53,26 @@ TEST(Terminfo, DumbHasNoCursorAddressingAndUnknownFallsBackToXterm) {
   EXPECT_TRUE(unknown.shift_chars);
 }
 
+TEST(Terminfo, TmuxErasesWithTheBackgroundWhateverItsEntrySays) {
+  struct Case {
+    const char* term;
+    const char* tmux;
+    bool erases;
+  };
+  const Case cases[] = {
+      {"tmux-256color", nullptr, true},
+      {"screen", "/tmp/tmux-1000/default,123,0", true},
+      {"screen-256color", "/tmp/tmux-1000/default,123,0", true},
+      {"screen", nullptr, false},  // GNU screen
+      {"screen", "", false},
+      {"xterm", "/tmp/tmux-1000/default,123,0", false},  // its own entry decides
+      {nullptr, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tmux_erases_with_background(c.term, c.tmux), c.erases)
+        << (c.term ? c.term : "(none)") << " " << (c.tmux ? c.tmux : "(none)");
+  }
+}
+
 }  // namespace
 }  // namespace host

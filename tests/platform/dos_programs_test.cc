@@ -77,8 +77,8 @@ TEST_F(DosPrograms, ShellCommandWaitsForAKeyUnlessRunFromAMacroLine) {
   EXPECT_EQ(console->text(), "\n--- Press any key to Continue ---");
   EXPECT_FALSE(pc_type_ahead());  // the key was read
   EXPECT_TRUE(ed->screen_garbage);
-  ed->command_line_mode = true;
-  type_reply(*console, "echo again >out");
+  ed->command_line_mode = true;  // the command line comes from the macro line
+  ed->current_line_rest = "\"echo again >out\"";
   console->type_bytes("y");
   ASSERT_EQ(shell_command(FALSE, 1), TRUE);
   ed->command_line_mode = false;

@@ -25,6 +25,15 @@ TEST_F(Os2Keyboard, ExtendedKeysGiveTheSameSequenceAsOnThePc) {
   }
 }
 
+TEST_F(Os2Keyboard, CharactersGivenByCodeComeAsText) {
+  for (int ascii : {0xE1, 0xE0, 0x01, 0x0D}) {
+    console->type_key(uint8_t(ascii), 0x00);
+    EXPECT_EQ(ed->term.get_char(), 0) << int(ascii);
+    EXPECT_EQ(ed->term.get_char(), KF_LITERAL >> 8);
+    EXPECT_EQ(ed->term.get_char(), ascii);
+  }
+}
+
 TEST_F(Os2Keyboard, TheRestOfASequenceComesBeforeTheNextKey) {
   console->type_key(0x00, 0x3C);  // F2
   console->type_key('y', 0x15);

@@ -125,8 +125,8 @@ TEST_F(Os2Programs, ShellCommandWaitsForAKeyUnlessRunFromAMacroLine) {
   EXPECT_EQ(ScratchDirectory::get("out"), "ran\n");
   EXPECT_EQ(console->text(), "\r\n\n[End]\n");
   EXPECT_FALSE(console->key_waiting());  // the key was read
-  ed->command_line_mode = true;
-  type_reply(*console, "echo again >out");
+  ed->command_line_mode = true;  // the command line comes from the macro line
+  ed->current_line_rest = "\"echo again >out\"";
   console->type_bytes("y");
   ASSERT_EQ(os2_shell_command(FALSE, 1), TRUE);
   ed->command_line_mode = false;

@@ -13,8 +13,18 @@ std::string bytes(std::initializer_list<int> list) {
 TEST_F(PcKeyboard, CharactersComeAsThemselves) {
   console->type_key('a', 0x1E);
   console->type_key(0x0D, 0x1C);
-  console->type_key(0xE1, 0x00);  // a code page 437 letter typed on the keypad
-  EXPECT_EQ(next_bytes(3), bytes({'a', 0x0D, 0xE1}));
+  console->type_key(0xE0, 0x00);
+  EXPECT_EQ(next_bytes(2), bytes({'a', 0x0D}));
+}
+
+// A character with scan code 0 was given by its code (Alt and the keypad, a
+// paste, a character with no key): it comes as text, even a control byte or
+// E0h, which would otherwise be ^A or the start of a grey key.
+TEST_F(PcKeyboard, CharactersGivenByCodeComeAsText) {
+  for (int ascii : {0xE1, 0xE0, 0x01, 0x1B, 0x0D, int('a')}) {
+    console->type_key(uint8_t(ascii), 0x00);
+    EXPECT_EQ(next_bytes(3), bytes({0, KF_LITERAL >> 8, ascii})) << int(ascii);
+  }
 }
 
 TEST_F(PcKeyboard, ExtendedKeysComeAsZeroFlagCharacter) {
@@ -54,6 +64,9 @@ TEST_F(PcKeyboard, TerminalKeysArriveAsTheirKeyCodes) {
       {"\x7f", bytes({0x08}), "Backspace"},
       {"\x1b", bytes({0x1B}), "Escape"},
       {"\r", bytes({0x0D}), "Enter"},
+      {"\xe2\x98\xba", bytes({0, 0x80, 0x01}), "smiley"},
+      {"\xce\xb1", bytes({0, 0x80, 0xE0}), "alpha"},
+      {"\x1b[200~\x18\r\x1b[201~", bytes({0, 0x80, 0x18, 0, 0x80, 0x0D}), "paste"},
   };
   for (const Case& c : cases) {
     console->type_bytes(c.terminal);

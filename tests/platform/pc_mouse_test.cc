@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "tests/platform/pc_fixture.h"
 
 namespace {
@@ -34,6 +36,18 @@ TEST_F(PcMouse, EachButtonChangeHasItsCharacter) {
     ASSERT_TRUE(poll_mouse());
     EXPECT_EQ(event_at(6, 9), c.character) << int(c.buttons) << " shift " << int(c.shift);
   }
+}
+
+TEST_F(PcMouse, EachWheelNotchIsAKeyAtThePointer) {
+  // Up, down with Shift, up with Ctrl; a held button does not repeat.
+  console->type_bytes("\x1b[<0;8;5M\x1b[<64;8;5M\x1b[<69;9;6M\x1b[<80;10;7M");
+  ASSERT_TRUE(poll_mouse());
+  EXPECT_EQ(event_at(4, 7), 'a');
+  for (auto [row, col, character] : {std::tuple{4, 7, 'g'}, {5, 8, 'H'}, {6, 9, '\x07'}}) {
+    ASSERT_TRUE(poll_mouse());
+    EXPECT_EQ(event_at(row, col), character);
+  }
+  EXPECT_FALSE(poll_mouse());
 }
 
 TEST_F(PcMouse, OnlyTheLowestOfSeveralChangedButtonsIsReported) {

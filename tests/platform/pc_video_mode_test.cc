@@ -21,7 +21,10 @@ TEST_F(PcVideoMode, OpenFindsTheVgaAndSizesTheScreenToItsMode) {
   EXPECT_TRUE(ed->term_has_reverse);
 }
 
+// The terminal is as tall as the tallest mode, so the screen takes each
+// mode's whole size.
 TEST_F(PcVideoMode, SetResolutionSwitchesRowsAndColumns) {
+  start(50, 80);
   struct Case {
     const char* name;
     int rows, cols;
@@ -56,6 +59,53 @@ TEST_F(PcVideoMode, AShrunkScreenKeepsItsSizeButIsRedrawn) {
   EXPECT_NE(text_at(18, 0, 80), std::string(80, '\0'));
 }
 
+// The rules for a terminal smaller than the mode; the screens drawn for
+// them are in the end-to-end tests.
+TEST_F(PcVideoMode, TheScreenIsSizedToASmallerTerminalAndBack) {
+  struct Case {
+    int terminal_rows, terminal_cols, rows, cols;
+  } cases[] = {{24, 80, 24, 80}, {25, 80, 25, 80}, {40, 100, 25, 80}, {20, 60, 20, 60},
+               {2, 5, 3, 10}};  // never below the smallest screen
+  for (const Case& c : cases) {
+    console->resize(c.terminal_rows, c.terminal_cols);
+    console->type_key('k', 0x25);
+    EXPECT_EQ(ed->term.get_char(), 'k');
+    EXPECT_EQ(ed->term.last_row, c.rows - 1) << c.terminal_rows;
+    EXPECT_EQ(ed->term.cols, c.cols) << c.terminal_cols;
+    EXPECT_EQ(video_rows(), 25);  // the mode stays
+    EXPECT_EQ(console->frame_rows(), c.rows);
+    EXPECT_EQ(console->frame_cols(), c.cols);
+  }
+}
+
+TEST_F(PcVideoMode, AShrunkScreenKeepsItsSizeWhileTheTerminalHoldsIt) {
+  ASSERT_EQ(change_screen_size(TRUE, 20), TRUE);
+  console->resize(22, 80);
+  console->type_key('k', 0x25);
+  ed->term.get_char();
+  EXPECT_EQ(ed->term.last_row, 19);
+  console->resize(15, 70);
+  console->type_key('k', 0x25);
+  ed->term.get_char();
+  EXPECT_EQ(ed->term.last_row, 14);
+  EXPECT_EQ(ed->term.cols, 70);
+}
+
+// Made bigger than the terminal by the user, the screen is shown whole,
+// for the console to fit onto the terminal.
+TEST_F(PcVideoMode, AScreenBiggerThanTheTerminalIsShownWhole) {
+  start(20, 80);
+  EXPECT_EQ(ed->term.last_row, 19);
+  ASSERT_EQ(change_screen_size(TRUE, 25), TRUE);
+  ed->term.flush();
+  type_ahead();
+  EXPECT_EQ(console->frame_rows(), 25);
+  ASSERT_EQ(change_screen_size(TRUE, 10), TRUE);
+  ed->term.flush();
+  type_ahead();
+  EXPECT_EQ(console->frame_rows(), 20);
+}
+
 TEST_F(PcVideoMode, UnknownNamesAreRefusedAndKeepTheMode) {
   for (const char* name : {"vga", "XGA", "", "VGA "}) {
     EXPECT_FALSE(ed->term.set_resolution(name)) << '"' << name << '"';
@@ -67,6 +117,7 @@ TEST_F(PcVideoMode, UnknownNamesAreRefusedAndKeepTheMode) {
 }
 
 TEST_F(PcVideoMode, ModesTheAdapterLacksAreRefused) {
+  start(50, 80);
   pc_driver().has_vga = false;
   EXPECT_FALSE(ed->term.set_resolution("VGA"));
   EXPECT_STREQ(ed->sres, "CGA");

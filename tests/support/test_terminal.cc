@@ -22,7 +22,13 @@ int t_get_char() {
   return 7;
 }
 
+// A backspace moves back one column and blanks it, as the drivers do.
 void t_put_char(int c) {
+  if (c == '\b') {
+    if (state.cursor_col > 0) --state.cursor_col;
+    put_cell(state.cursor_row, state.cursor_col, ' ');
+    return;
+  }
   put_cell(state.cursor_row, state.cursor_col, uint8_t(c));
   ++state.cursor_col;
 }
@@ -114,5 +120,5 @@ void write_row(int row, const uint8_t* text, ColorIndex fore, ColorIndex back) {
 }
 
 void set_output_pos(int row, int col) { t_move(row, col); }
-void set_palette(const char*) {}
+void set_palette(const char* text) { state.palette = text; }
 bool type_ahead() { return state.input_next < state.input.size(); }

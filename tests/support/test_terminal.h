@@ -26,6 +26,7 @@ struct TestTerminalState {
   size_t input_next = 0;
   bool starved = false;         // get_char was called with no input queued
   std::string resolution = "";  // last text accepted by set_resolution
+  std::string palette = "";     // last text given to set_palette
 };
 
 // The recorder's state; reset by test_terminal().

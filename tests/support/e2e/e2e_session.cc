@@ -45,6 +45,11 @@ Session& Session::snapshot() {
   return *this;
 }
 
+Session& Session::resize(int rows, int cols) {
+  steps_.push_back({Step::RESIZE, "", 0, 0, rows, cols});
+  return *this;
+}
+
 void Session::take_snapshot() {
   Snapshot shot;
   for (int r = 0; r < console_->rows(); ++r) shot.rows.push_back(console_->row_text(r));
@@ -65,6 +70,10 @@ void Session::on_idle() {
         return;
       case Step::KEY:
         console_->type_key(step.ascii, step.scan);
+        return;
+      case Step::RESIZE:
+        // The wait ends with no key, as a real terminal's does.
+        console_->resize(step.rows, step.cols);
         return;
     }
   }

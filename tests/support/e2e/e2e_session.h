@@ -33,12 +33,15 @@ class Session {
   ~Session();
 
   // The script, played in order each time the editor waits for a key.
-  // Terminal bytes arrive as one chunk: ESC followed by a key is Alt and
-  // that key, a lone ESC at the end of a chunk is the Escape key.
+  // Terminal bytes arrive as one chunk: ESC followed by a key the PC has an
+  // Alt code for is Alt and that key, a lone ESC at the end of a chunk is
+  // the Escape key.
   Session& type(std::string_view bytes);
   Session& key(uint8_t ascii, uint8_t scan);
   // Keeps the screen as it is when the editor next waits for a key.
   Session& snapshot();
+  // The terminal takes a new size while the editor waits for a key.
+  Session& resize(int rows, int cols);
 
   // Starts the editor with the arguments (the program's name is added) and
   // plays the script until the editor exits; the exit status.
@@ -54,9 +57,10 @@ class Session {
  private:
   class ScriptConsole;
   struct Step {
-    enum Kind { TYPE, KEY, SNAPSHOT } kind;
+    enum Kind { TYPE, KEY, SNAPSHOT, RESIZE } kind;
     std::string bytes;
     uint8_t ascii = 0, scan = 0;
+    int rows = 0, cols = 0;
   };
 
   void on_idle();

@@ -1,0 +1,69 @@
+#include "command/bindings.h"
+#include "command/command_table.h"
+#include "core/editor.h"
+#include "display/message_line.h"
+#include "macro/macro_line.h"
+#include "macro/values.h"
+
+namespace {
+
+// What a line changes for its own run, put back on every way out, so that
+// lines and the procedures they call nest.
+class LineScope {
+ public:
+  explicit LineScope(const char* line)
+      : saved_rest_(ed->current_line_rest), saved_mode_(ed->command_line_mode) {
+    ed->current_line_rest = line;
+    ed->command_line_mode = true;
+  }
+  ~LineScope() {
+    ed->current_line_rest = saved_rest_;
+    ed->command_line_mode = saved_mode_;
+  }
+  LineScope(const LineScope&) = delete;
+  LineScope& operator=(const LineScope&) = delete;
+
+ private:
+  const char* saved_rest_;
+  bool saved_mode_;
+};
+
+int finish(int status) {
+  ed->macro_status = status == TRUE;
+  return status;
+}
+
+int run_procedure(Buffer* bp, int16_t n) {
+  for (int i = 0; i < n; ++i) {
+    int status = run_macro_buffer(bp);
+    if (status != TRUE) return status;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+int run_command_line(const char* line) {
+  if (ed->skip_level != 0) return TRUE;
+  LineScope scope(line);
+  ed->last_command_flags = ed->this_command_flags;
+  ed->this_command_flags = 0;
+  int f = FALSE;
+  int16_t n = 1;
+  char name[MACRO_VALUE_SIZE];
+  int status = macro_argument(name, sizeof name);
+  if (status != TRUE) return status;
+  // A first value that is no command name is the numeric argument: a
+  // number, or a variable or function giving one.
+  if (token_kind(name) != TK_COMMAND) {
+    f = TRUE;
+    char value[MACRO_VALUE_SIZE];
+    n = evaluate_token(name, value) == TRUE ? string_to_int(value) : 0;
+    status = macro_argument(name, sizeof name);
+    if (status != TRUE) return status;
+  }
+  if (CommandFunction command = find_command(name)) return finish(command(f, n));
+  if (Buffer* procedure = find_macro_buffer(name)) return finish(run_procedure(procedure, n));
+  ml_write("[No such function]");
+  return FALSE;
+}
