@@ -62,6 +62,10 @@ TEST_F(Os2Programs, PipeOutputEvenWhenTheCommandFails) {
 }
 
 TEST_F(Os2Programs, FilterSortsKeepsTheFileNameAndMarksTheBufferChanged) {
+  // The temporary names reach the shell quoted.
+  const std::string odd = scratch.path() + "/it's $HOME";
+  std::filesystem::create_directory(odd);
+  setenv("TMP", odd.c_str(), 1);
   set_text("pear\napple\nfig");
   std::strcpy(ed->current_buffer->file_name, "fruit.txt");
   ed->current_buffer->flags &= uint8_t(~BF_CHANGED);
@@ -70,7 +74,7 @@ TEST_F(Os2Programs, FilterSortsKeepsTheFileNameAndMarksTheBufferChanged) {
   EXPECT_EQ(text_of(ed->current_buffer), "apple\nfig\npear");
   EXPECT_STREQ(ed->current_buffer->file_name, "fruit.txt");
   EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
-  EXPECT_EQ(scratch.temp_listing(), "");
+  EXPECT_TRUE(std::filesystem::is_empty(odd));
 }
 
 TEST_F(Os2Programs, FilteredTextIsSavedAsTheFilesOwn) {
