@@ -14,6 +14,7 @@
 #include "edit/fences.h"
 #include "edit/motion_commands.h"
 #include "edit/region_commands.h"
+#include "edit/undo_commands.h"
 #include "edit/word_commands.h"
 #include "file/cipher.h"
 #include "file/file_commands.h"
@@ -182,6 +183,9 @@ constexpr DefaultBinding table[] = {
     {key("FN^f"), next_word},
     {key("FN^i"), next_paragraph},
     {key("^?"), delete_previous_character},
+    {key("^_"), undo},
+    {key("^XU"), undo},
+    {key("M-_"), redo},
 };
 
 constexpr bool codes_unique() {

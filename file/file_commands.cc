@@ -33,6 +33,7 @@ int write_named(const char* prompt, const char* mode) {
   Buffer* bp = ed->current_buffer;
   if (mode[0] == 'w') strcpy(bp->file_name, name);
   bp->flags &= uint8_t(~BF_CHANGED);
+  undo_mark_saved(bp);
   update_mode_lines();
   return TRUE;
 }
@@ -111,6 +112,7 @@ int save_file(int, int16_t) {
   int status = write_buffer_to_file(bp->file_name, "w");
   if (status == TRUE) {
     bp->flags &= uint8_t(~BF_CHANGED);
+    undo_mark_saved(bp);
     update_mode_lines();
   }
   return status;
