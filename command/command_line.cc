@@ -5,6 +5,7 @@
 #include <string>
 
 #include "command/command_loop.h"
+#include "command/macro_hooks.h"
 #include "command/startup_search.h"
 #include "core/editor.h"
 #include "display/message_line.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int SEARCH_ARGUMENT_SIZE = 129;
+constexpr int VARIABLE_ARGUMENT_SIZE = 11;  // "-i" takes at most 10 characters of the name
 
 struct Requests {
   bool view = false;
@@ -26,7 +28,10 @@ struct Requests {
   bool search = false;
   char pattern[SEARCH_ARGUMENT_SIZE] = "";
   Buffer* first_file = nullptr;
-  bool name_refused = false;  // a file name too long to store, never cut
+  bool run_error_file = false;  // -e
+  bool startup_file_run = false;  // a startup file counted as run: no default one
+  // A message that the start-up redraw would wipe, shown after it.
+  std::string kept_message;
 };
 
 // Spaces and tabs, a "-", a "+", then digits with 16-bit wrap-around.
@@ -49,6 +54,9 @@ void take_option(char* arg, Requests& requests) {
   switch (tolower(static_cast<unsigned char>(arg[1]))) {
     case 'c':
       requests.view = false;
+      break;
+    case 'e':
+      requests.run_error_file = true;
       break;
     case 'g':
       requests.go_to_line = true;
@@ -73,9 +81,21 @@ void take_option(char* arg, Requests& requests) {
   }
 }
 
+// "-i" and a variable's name, then its value as the next argument, which
+// is taken only when the variable exists. The number of arguments used.
+int take_variable(const char* option, const char* value, Requests& requests) {
+  char name[VARIABLE_ARGUMENT_SIZE];
+  copy_bounded(name, option + 2, VARIABLE_ARGUMENT_SIZE - 1);
+  if (!value) return 1;  // nothing to set it to
+  if (macro_set_variable(name, value)) return 2;
+  requests.kept_message = std::string("%No such variable as '") + name + "'";
+  ml_write("%s", requests.kept_message.c_str());
+  return 1;
+}
+
 void take_file(const char* file_name, Requests& requests) {
   if (strlen(file_name) >= MAX_FILE_NAME) {
-    requests.name_refused = true;
+    requests.kept_message = "File name too long";
     return;
   }
   char name[MAX_BUFFER_NAME];
@@ -128,25 +148,39 @@ void go_where_asked(const Requests& requests) {
   }
 }
 
+// The files named ("@name") run as asked; the ones the editor looks for by
+// itself only when they can be trusted.
+void run_startup_files(Requests& requests) {
+  if (requests.run_error_file &&
+      run_startup_file("error.cmd", StartupSearch::TRUSTED_ONLY) == TRUE)
+    requests.startup_file_run = true;
+  if (!requests.startup_file_run) run_startup_file("", StartupSearch::TRUSTED_ONLY);
+  if (!ed->startup_skip_message.empty()) requests.kept_message = ed->startup_skip_message;
+}
+
 }  // namespace
 
 void process_command_line(int argc, char** argv) {
   Requests requests;
   for (int i = 1; i < argc; ++i) {
-    if (argv[i][0] == '@') {
-      run_startup_file(argv[i] + 1);  // never a file to edit
-      continue;
+    char* arg = argv[i];
+    if (arg[0] == '@') {
+      // Never a file to edit.
+      if (run_startup_file(arg + 1, StartupSearch::AS_NAMED) == TRUE) requests.startup_file_run = true;
+    } else if (arg[0] == '-' && tolower(static_cast<unsigned char>(arg[1])) == 'i') {
+      i += take_variable(arg, i + 1 < argc ? argv[i + 1] : nullptr, requests) - 1;
+    } else if (arg[0] == '-' || arg[0] == '+') {
+      take_option(arg, requests);
+    } else {
+      take_file(arg, requests);
     }
-    if (argv[i][0] == '-' || argv[i][0] == '+')
-      take_option(argv[i], requests);
-    else
-      take_file(argv[i], requests);
   }
+  run_startup_files(requests);
   show_first_file(requests.first_file);
-  if (requests.name_refused) {
+  if (!requests.kept_message.empty()) {
     // Shown after the start-up redraw (forced, as above), which would wipe it.
     update(true);
-    ml_write("File name too long");
+    ml_write("%s", requests.kept_message.c_str());
   }
   go_where_asked(requests);
 }

@@ -3,6 +3,7 @@
 // (core/editor.h): command flags, exit request, prefix and special keys, the
 // keyboard macro, the binding table and the hooks.
 #include <cstdint>
+#include <string>
 
 #include "command/key_code.h"
 #include "command/macro_hooks.h"
@@ -47,6 +48,9 @@ struct CommandState {
   char completion_reply[COMPLETION_REPLY_SIZE] = "";
   // The result of find_startup_file, reused by every search.
   char startup_file_name[STARTUP_NAME_SIZE] = "";
+  // Why a trusted search passed over a startup file it found, if it did:
+  // shown again once start-up has redrawn the screen.
+  std::string startup_skip_message;
 
   KeyBinding binding_table[BINDING_TABLE_SIZE];
 

@@ -1,9 +1,12 @@
 #include "command/command_table.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
 #include "command/binding_commands.h"
+#include "command/help_commands.h"
 #include "command/keyboard_macro.h"
 #include "command/loop_commands.h"
 #include "core/buffer_commands.h"
@@ -19,6 +22,10 @@
 #include "edit/word_commands.h"
 #include "file/cipher.h"
 #include "file/file_commands.h"
+#include "macro/macro_commands.h"
+#include "macro/macro_functions.h"
+#include "macro/macro_line.h"
+#include "macro/numbered_macros.h"
 #include "macro/variable_commands.h"
 #include "mouse/mouse_commands.h"
 #include "search/hunt_commands.h"
@@ -30,11 +37,12 @@ namespace {
 
 // Keep the rows in ascending byte order of the names (checked below); a
 // command joins the table once its function exists.
-constexpr CommandEntry command_table[] = {
+constexpr CommandEntry listed_commands[] = {
     {"abort-command", abort_command},
     {"add-global-mode", add_global_mode},
     {"add-mode", add_mode},
     {"append-file", append_file},
+    {"apropos", apropos},
     {"back-from-tag-word", back_from_tag_word},
     {"backward-character", backward_character},
     {"begin-macro", begin_macro},
@@ -72,6 +80,8 @@ constexpr CommandEntry command_table[] = {
     {"delete-previous-word", delete_previous_word},
     {"delete-screen", delete_screen},
     {"delete-window", delete_window},
+    {"describe-bindings", describe_bindings},
+    {"describe-functions", describe_functions},
     {"describe-key", describe_key},
     {"describe-variables", describe_variables},
     {"detab-line", detab_line},
@@ -85,7 +95,12 @@ constexpr CommandEntry command_table[] = {
     {"entab-line", entab_line},
     {"entab-region", entab_line},
     {"exchange-point-and-mark", exchange_point_and_mark},
+    {"execute-buffer", execute_buffer},
+    {"execute-command-line", execute_command_line},
+    {"execute-file", execute_file},
     {"execute-macro", execute_macro},
+    {"execute-named-command", execute_named_command},
+    {"execute-procedure", execute_procedure},
     {"exit-quenwick", exit_quenwick},
     {"fill-paragraph", fill_paragraph},
     {"find-file", find_file},
@@ -96,6 +111,7 @@ constexpr CommandEntry command_table[] = {
     {"goto-matching-fence", goto_matching_fence},
     {"grow-window", grow_window},
     {"handle-tab", handle_tab},
+    {"help", help},
     {"hunt-backward", hunt_backward},
     {"hunt-forward", hunt_forward},
     {"incremental-search", incremental_search},
@@ -149,6 +165,7 @@ constexpr CommandEntry command_table[] = {
     {"resize-window", resize_window},
     {"restore-window", restore_window},
     {"reverse-incremental-search", reverse_incremental_search},
+    {"run", execute_procedure},
     {"save-file", save_file},
     {"save-window", save_window},
     {"scroll-next-down", scroll_next_down},
@@ -162,7 +179,10 @@ constexpr CommandEntry command_table[] = {
     {"set-mark", set_mark},
     {"show-files", show_files},
     {"shrink-window", shrink_window},
+    {"source", execute_file},
     {"split-current-window", split_current_window},
+    {"store-macro", store_macro},
+    {"store-procedure", store_procedure},
     {"tag-word", tag_word},
     {"toggle-over-mode", toggle_over_mode},
     {"transpose-characters", transpose_characters},
@@ -181,6 +201,22 @@ constexpr CommandEntry command_table[] = {
     {"write-message", write_message},
     {"yank", yank},
 };
+
+// Two sorted lists in one, by name.
+template <size_t N, size_t M>
+constexpr std::array<CommandEntry, N + M> merged(const CommandEntry (&a)[N],
+                                                 const std::array<CommandEntry, M>& b) {
+  std::array<CommandEntry, N + M> out{};
+  std::merge(std::begin(a), std::end(a), b.begin(), b.end(), out.begin(),
+             [](const CommandEntry& x, const CommandEntry& y) {
+               return std::string_view(x.name) < std::string_view(y.name);
+             });
+  return out;
+}
+
+// execute-macro-1 to execute-macro-40 come from one template, in their
+// places by name.
+constexpr auto command_table = merged(listed_commands, numbered_macro_commands());
 
 constexpr bool names_strictly_ascending() {
   for (size_t i = 1; i < std::size(command_table); ++i)

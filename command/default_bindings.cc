@@ -1,6 +1,7 @@
 #include "command/default_bindings.h"
 
 #include "command/binding_commands.h"
+#include "command/help_commands.h"
 #include "command/command_state.h"
 #include "command/key_names.h"
 #include "command/keyboard_macro.h"
@@ -18,6 +19,8 @@
 #include "edit/word_commands.h"
 #include "file/cipher.h"
 #include "file/file_commands.h"
+#include "macro/macro_commands.h"
+#include "macro/macro_line.h"
 #include "macro/variable_commands.h"
 #include "mouse/mouse_commands.h"
 #include "search/hunt_commands.h"
@@ -104,6 +107,7 @@ constexpr DefaultBinding table[] = {
     {key("^XX"), next_buffer},
     {key("^XZ"), grow_window},
     {key("M-^C"), count_words},
+    {key("M-^E"), execute_procedure},
     {key("M-^F"), goto_matching_fence},
     {key("M-^G"), goto_mark},
     {key("M-^H"), delete_previous_word},
@@ -112,10 +116,13 @@ constexpr DefaultBinding table[] = {
     {key("M-^M"), delete_global_mode},
     {key("M-^N"), name_buffer},
     {key("M-^R"), query_replace_string},
+    {key("M-^S"), execute_file},
     {key("M-^V"), scroll_next_down},
     {key("M-^W"), kill_paragraph},
+    {key("M-^X"), execute_command_line},
     {key("M-^Z"), scroll_next_up},
     {key("M- "), set_mark},
+    {key("M-?"), help},
     {key("M-!"), redraw_display},
     {key("M-)"), indent_region},
     {key("M-("), undent_region},
@@ -123,6 +130,7 @@ constexpr DefaultBinding table[] = {
     {key("M->"), end_of_file},
     {key("M-<"), beginning_of_file},
     {key("M-~"), unmark_buffer},
+    {key("M-A"), apropos},
     {key("M-B"), previous_word},
     {key("M-C"), case_word_capitalize},
     {key("M-D"), delete_next_word},
@@ -139,6 +147,7 @@ constexpr DefaultBinding table[] = {
     {key("M-U"), case_word_upper},
     {key("M-V"), previous_page},
     {key("M-W"), copy_region},
+    {key("M-X"), execute_named_command},
     {key("M-Z"), quick_exit},
     {key("M-^?"), delete_previous_word},
     {key("MSa"), mouse_move_down},
@@ -182,6 +191,16 @@ constexpr DefaultBinding table[] = {
     {key("FN^d"), previous_word},
     {key("FN^f"), next_word},
     {key("FN^i"), next_paragraph},
+    {key("S-FN1"), execute_macro_number<1>},
+    {key("S-FN2"), execute_macro_number<2>},
+    {key("S-FN3"), execute_macro_number<3>},
+    {key("S-FN4"), execute_macro_number<4>},
+    {key("S-FN5"), execute_macro_number<5>},
+    {key("S-FN6"), execute_macro_number<6>},
+    {key("S-FN7"), execute_macro_number<7>},
+    {key("S-FN8"), execute_macro_number<8>},
+    {key("S-FN9"), execute_macro_number<9>},
+    {key("S-FN0"), execute_macro_number<10>},
     {key("^?"), delete_previous_character},
     {key("^_"), undo},
     {key("^XU"), undo},

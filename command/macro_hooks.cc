@@ -16,3 +16,8 @@ int macro_run_file(const char* file_name) {
   if (!ed->macro_hooks.run_file) return FALSE;
   return ed->macro_hooks.run_file(file_name);
 }
+
+bool macro_set_variable(const char* name, const char* value) {
+  if (!ed->macro_hooks.set_variable) return false;
+  return ed->macro_hooks.set_variable(name, value);
+}

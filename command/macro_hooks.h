@@ -16,9 +16,13 @@ struct MacroHooks {
   int (*line_argument)(char* dest, size_t size) = nullptr;
   int (*run_buffer)(Buffer* bp) = nullptr;       // one run; its status
   int (*run_file)(const char* file_name) = nullptr;  // a found command file; its status
+  // Sets the variable written as a macro line names it ("$fillcol", "%x"),
+  // for "-i"; false when there is no such variable.
+  bool (*set_variable)(const char* name, const char* value) = nullptr;
 };
 
 // The hooks of the live editor, each FALSE while unfilled.
 int macro_line_argument(char* dest, size_t size);
 int macro_run_buffer(Buffer* bp);
 int macro_run_file(const char* file_name);
+bool macro_set_variable(const char* name, const char* value);

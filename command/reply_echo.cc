@@ -25,18 +25,22 @@ int width_of(const char* text, int from, int to) {
 }  // namespace
 
 ReplyEcho::ReplyEcho(bool written)
-    : written_(written),
-      room_(std::max(1, ed->term.cols - 1 - ed->term_col)) {}
+    : written_(written), start_column_(ed->term_col) {}
+
+// The columns after the prompt, the line's last excluded (a resize may
+// change them while the reply is typed).
+int ReplyEcho::room() const { return std::max(1, ed->term.cols - 1 - start_column_); }
 
 // The view stays while the reply from its first character fits and shows
 // something. Otherwise it jumps so that the end of the reply fills half the
 // room: typing then goes on for a while before the next jump.
 int ReplyEcho::first_in_view(const char* reply, int length) const {
+  const int room = this->room();
   if (first_ <= length) {
     int width = width_of(reply, first_, length);
-    if (width <= room_ && (width > 0 || first_ == 0)) return first_;
+    if (width <= room && (width > 0 || first_ == 0)) return first_;
   }
-  const int target = std::min(room_, std::max(WIDEST_ECHO, room_ / 2));
+  const int target = std::min(room, std::max(WIDEST_ECHO, room / 2));
   int first = length;
   int width = 0;
   while (first > 0 && width + echo_width(uint8_t(reply[first - 1])) <= target)

@@ -22,10 +22,11 @@ class ReplyEcho {
  private:
   void erase(int columns);
   void write(char c);
+  int room() const;
   int first_in_view(const char* reply, int length) const;
 
   bool written_;
-  int room_;           // columns after the prompt, the line's last excluded
+  int start_column_;   // the message-line column just after the prompt
   int first_ = 0;     // index of the reply's first shown character
   std::string shown_;  // the reply's characters in view
 };

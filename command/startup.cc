@@ -6,6 +6,7 @@
 #include "core/text_model_init.h"
 #include "display/virtual_screen.h"
 #include "edit/char_class.h"
+#include "macro/macro_init.h"
 #include "mouse/mouse_commands.h"
 
 int editor_main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int editor_main(int argc, char** argv) {
     vt_tidy();
     return 1;
   }
+  macro_init();
   init_char_tables();
   mouse_attach();
   process_command_line(argc, argv);

@@ -31,6 +31,14 @@ inline constexpr uint16_t MD_ASAVE = 0x0100;
 inline constexpr uint16_t MD_REP = 0x0200;
 inline constexpr int NUM_MODES = 10;
 
+// The buffer's file as the editor last read or wrote it, so that a save
+// can tell when another program has changed it since.
+struct FileStamp {
+  bool known;     // the file was read or written under the buffer's name
+  int64_t size;   // bytes
+  int64_t mtime;  // modification time, nanoseconds since the epoch
+};
+
 struct Buffer {
   Buffer* next;                    // next buffer in buffer_list
   Line* dot_line;                  // saved dot while no window shows the buffer
@@ -55,6 +63,7 @@ struct Buffer {
   // Read from a file whose first line ended with a bare line feed: the
   // buffer is written back the same way, so a Unix file stays one.
   bool lf_line_ends;
+  FileStamp disk;
   UndoHistory* undo_history;       // its changes for undo and redo; none until the first
 };
 

@@ -9,7 +9,11 @@
 #include "display/message_line.h"
 
 Line* line_alloc(int n) {
-  void* p = n >= 0 && n <= MAX_LINE_LENGTH ? model_alloc(line_bytes(n)) : nullptr;
+  if (n > MAX_LINE_LENGTH) {
+    ml_write("Line too long");
+    return nullptr;
+  }
+  void* p = n >= 0 ? model_alloc(line_bytes(n)) : nullptr;
   if (!p) {
     ml_write("%%Out of memory");
     return nullptr;
@@ -60,7 +64,7 @@ int buffer_append_bytes(Buffer* bp, const char* bytes, int n) {
 int buffer_append_line(Buffer* bp, const char* s) {
   size_t n = std::strlen(s);
   if (n > size_t(MAX_LINE_LENGTH)) {
-    ml_write("%%Out of memory");
+    ml_write("Line too long");
     return FALSE;
   }
   return buffer_append_bytes(bp, s, int(n));

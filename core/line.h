@@ -35,7 +35,7 @@ inline size_t line_bytes(int size) {
 }
 
 // A line of n bytes (size = used = n), links unset; none after writing
-// "%%Out of memory".
+// "%%Out of memory", or "Line too long" past MAX_LINE_LENGTH.
 Line* line_alloc(int n);
 // Returns a line's storage without touching positions or links.
 void line_release(Line* lp);

@@ -32,8 +32,10 @@ void link_in_place_of(Line* to, Line* from) {
   from->next->prev = to;
 }
 
-int out_of_memory() {
-  ml_write("%%Out of memory");
+// The limit of a line's 16-bit counts, not of memory: said as such, so the
+// user knows what stopped the insertion.
+int line_too_long() {
+  ml_write("Line too long");
   return FALSE;
 }
 
@@ -69,7 +71,7 @@ int insert_at_dot(int n, Fill fill) {
   if (n < 0) return FALSE;
   Window* wp = ed->current_window;
   Line* lp = wp->dot_line;
-  if (n > MAX_LINE_LENGTH - lp->used) return out_of_memory();
+  if (n > MAX_LINE_LENGTH - lp->used) return line_too_long();
   if (lp == ed->current_buffer->header) return insert_at_end(n, fill);
   int p = wp->dot_offset;
   Line* target = lp;
@@ -144,7 +146,7 @@ int line_join() {
     return TRUE;
   }
   int u1 = first->used, u2 = second->used;
-  if (u2 > MAX_LINE_LENGTH - u1) return out_of_memory();
+  if (u2 > MAX_LINE_LENGTH - u1) return line_too_long();
   Line* joined = first;
   if (u2 > first->size - u1) {
     joined = line_alloc(u1 + u2);

@@ -11,7 +11,8 @@
 namespace {
 
 // Feeds each byte of s to put (13 splits the line instead); the first status
-// other than TRUE writes `failure` and is returned.
+// other than TRUE writes `failure` and is returned, unless a full line
+// stopped it: "Line too long" then stays, which says why.
 template <typename Put>
 int put_string(const char* s, Put put, const char* failure) {
   if (!s) return TRUE;
@@ -20,7 +21,7 @@ int put_string(const char* s, Put put, const char* failure) {
   for (; *s; ++s) {
     int status = *s == '\r' ? line_newline() : put(uint8_t(*s));
     if (status != TRUE) {
-      ml_write(failure);
+      if (ed->current_window->dot_line->used < MAX_LINE_LENGTH) ml_write(failure);
       return status;
     }
   }

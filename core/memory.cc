@@ -2,10 +2,6 @@
 
 #include <cstdlib>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include "core/editor.h"
 
 namespace {
@@ -15,15 +11,10 @@ size_t rounded(size_t bytes) {
   return (bytes + MEMORY_GRAIN - 1) / MEMORY_GRAIN * MEMORY_GRAIN;
 }
 
-// A fresh block keeps its first word for the chain of blocks. Blocks are
-// aligned for huge pages where the system offers them: a large file then
-// costs hundreds of page faults instead of tens of thousands.
+// A fresh block keeps its first word for the chain of blocks.
 bool open_block(ModelMemory& m) {
-  void* block = std::aligned_alloc(MEMORY_BLOCK_ALIGNMENT, MEMORY_BLOCK_SIZE);
+  void* block = m.supply.take();
   if (!block) return false;
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  madvise(block, MEMORY_BLOCK_SIZE, MADV_HUGEPAGE);
-#endif
   *static_cast<void**>(block) = m.blocks;
   m.blocks = block;
   m.carve_next = static_cast<char*>(block) + MEMORY_GRAIN;
@@ -68,13 +59,20 @@ void ModelMemory::release(void* p, size_t bytes) {
   head = p;
 }
 
+void ModelMemory::expect(size_t bytes) {
+  if (bytes <= carve_left) return;
+  constexpr size_t CARVED = MEMORY_BLOCK_SIZE - MEMORY_GRAIN;
+  supply.expect((bytes - carve_left + CARVED - 1) / CARVED);
+}
+
 void* model_alloc(size_t bytes) { return ed->memory.alloc(bytes); }
+void model_expect(size_t bytes) { ed->memory.expect(bytes); }
 void model_release(void* p, size_t bytes) { ed->memory.release(p, bytes); }
 
 ModelMemory::~ModelMemory() {
   while (blocks) {
     void* next = *static_cast<void**>(blocks);
-    std::free(blocks);
+    BlockSupply::release(blocks);
     blocks = next;
   }
 }

@@ -31,7 +31,10 @@ int write_named(const char* prompt, const char* mode) {
   status = write_buffer_to_file(name, mode);
   if (status != TRUE) return status;
   Buffer* bp = ed->current_buffer;
-  if (mode[0] == 'w') strcpy(bp->file_name, name);
+  if (mode[0] == 'w') {
+    strcpy(bp->file_name, name);
+    stamp_from_file_name(bp);
+  }
   bp->flags &= uint8_t(~BF_CHANGED);
   undo_mark_saved(bp);
   update_mode_lines();
@@ -109,10 +112,14 @@ int save_file(int, int16_t) {
     return FALSE;
   if ((bp->flags & BF_NARROWED) && refuse_unless_confirmed("Narrowed Buffer..write it out"))
     return FALSE;
+  // Another program's change would be lost without a word.
+  if (changed_on_disk(bp) && refuse_unless_confirmed("File changed on disk, overwrite"))
+    return FALSE;
   int status = write_buffer_to_file(bp->file_name, "w");
   if (status == TRUE) {
     bp->flags &= uint8_t(~BF_CHANGED);
     undo_mark_saved(bp);
+    stamp_from_file_name(bp);
     update_mode_lines();
   }
   return status;
@@ -127,6 +134,7 @@ int change_file_name(int, int16_t) {
   if (!file_name_fits(name)) return FALSE;
   Buffer* bp = ed->current_buffer;
   strcpy(bp->file_name, name);
+  bp->disk.known = false;  // another file: nothing is known of it
   update_mode_lines();
   bp->modes &= uint16_t(~MD_VIEW);
   return TRUE;

@@ -8,15 +8,21 @@
 #include "file/file_commands.h"
 #include "file/file_transfer.h"
 #include "file/platform_files.h"
+#include "machine/runtime/host_paths.h"
 
 namespace {
 
 // Names resolve against the host directory regardless of case, so two
 // spellings of one name are one file: matching them keeps a file from being
 // edited in two buffers, where saving one would lose the other's changes.
+// Only where both spellings exist as files of their own is each its own.
 Buffer* buffer_of_file(const char* name) {
   for (Buffer* bp = ed->buffer_list; bp; bp = bp->next)
-    if (!(bp->flags & BF_INVISIBLE) && strcasecmp(bp->file_name, name) == 0) return bp;
+    if (!(bp->flags & BF_INVISIBLE) && strcmp(bp->file_name, name) == 0) return bp;
+  for (Buffer* bp = ed->buffer_list; bp; bp = bp->next)
+    if (!(bp->flags & BF_INVISIBLE) && strcasecmp(bp->file_name, name) == 0 &&
+        !runtime::distinct_files(bp->file_name, name))
+      return bp;
   return nullptr;
 }
 

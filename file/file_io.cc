@@ -1,10 +1,12 @@
 #include "file/file_io.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "core/editor.h"
 #include "core/line.h"
+#include "core/memory.h"
 #include "display/message_line.h"
 #include "file/cipher.h"
 
@@ -17,13 +19,33 @@ constexpr uint8_t LF = 10;
 void reset_reader() {
   ed->end_of_file_seen = false;
   ed->chunk_next = ed->chunk_end = 0;
+  ed->chunk_first = true;
   ed->chunk_last = false;
   ed->read_failed = false;
+  ed->stopped_at_ctrl_z = false;
   ed->line_buffer_used = 0;
   ed->pending_returns = 0;
   ed->file_line = nullptr;
   ed->file_line_length = 0;
   ed->first_line_end = LineEnd::NONE;
+}
+
+// The first chunk shows how long the file's lines are: the text model is
+// told how much memory all of them will take, so it can get it ready while
+// the file is read.
+void expect_lines_like(const uint8_t* chunk, long got) {
+  const long long size = runtime::file_size(ed->open_file.get());
+  if (size <= got) return;
+  const long lines = long(std::count(chunk, chunk + got, LF));
+  model_expect(size_t(double(size) * double(got + lines * long(sizeof(Line))) / double(got)));
+}
+
+// A Ctrl-Z that is the file's last byte is the DOS end marker; one with
+// bytes after it cuts them off, which the user is told.
+bool bytes_follow(const uint8_t* z, long got) {
+  if (z + 1 < ed->chunk.get() + got) return true;
+  uint8_t next;
+  return runtime::read_bytes(ed->open_file.get(), &next, 1) > 0;
 }
 
 // The next chunk of the file; false when there is none. A Ctrl-Z ends the
@@ -36,11 +58,14 @@ bool next_chunk() {
     ed->read_failed = got < 0;
     return false;
   }
+  if (ed->chunk_first) expect_lines_like(ed->chunk.get(), got);
+  ed->chunk_first = false;
   ed->chunk_next = 0;
   ed->chunk_end = int(got);
   if (auto* z = static_cast<uint8_t*>(memchr(ed->chunk.get(), CTRL_Z, size_t(got)))) {
     ed->chunk_end = int(z - ed->chunk.get());
     ed->chunk_last = true;
+    ed->stopped_at_ctrl_z = bytes_follow(z, got);
   }
   return ed->chunk_end > 0;
 }
@@ -118,18 +143,18 @@ int file_get_line() {
     if (!lf) {
       ed->chunk_next = ed->chunk_end;
       gathering = true;
-      if (!gather(start, available)) return FIO_NO_MEMORY;
+      if (!gather(start, available)) return FIO_LINE_TOO_LONG;
       continue;
     }
     note_line_end(lf, start, gathering);
     int length = int(lf - start);
     ed->chunk_next += length + 1;
     if (gathering) {
-      if (!gather(start, length)) return FIO_NO_MEMORY;
+      if (!gather(start, length)) return FIO_LINE_TOO_LONG;
       return hand_out_gathered();
     }
     length -= trailing_returns(start, length);
-    if (length > MAX_LINE_LENGTH) return FIO_NO_MEMORY;
+    if (length > MAX_LINE_LENGTH) return FIO_LINE_TOO_LONG;
     return hand_out(start, length);
   }
   if (ed->read_failed) {
@@ -176,7 +201,7 @@ int file_open_write(const char* name, const char* mode) {
 int file_open_new(const char* name, const char* like, unsigned mode) {
   bool exists = false;
   runtime::FileHandle file = runtime::create_new_file(name, like, mode, exists);
-  if (!file && exists) return FIO_NOT_FOUND;
+  if (!file) return exists ? FIO_NOT_FOUND : FIO_ERROR;
   return opened_for_writing(std::move(file));
 }
 

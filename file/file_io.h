@@ -23,6 +23,7 @@ enum FileStatus {
   FIO_ERROR = 3,
   FIO_NO_MEMORY = 4,
   FIO_DELETE_FAILED = 6,
+  FIO_LINE_TOO_LONG = 7,  // a line longer than a line can hold ends the read
 };
 
 int file_open_read(const char* name);
@@ -30,9 +31,9 @@ int file_open_read(const char* name);
 int file_open_write(const char* name, const char* mode);
 // Opens a file that must not exist yet, with the permission bits and owner
 // of the existing file `like`, or with `mode` when there is none (the safe
-// save's temporary, emergency and safety copies). FIO_NOT_FOUND, without a
-// message, when the name is taken; FIO_ERROR with the message of
-// file_open_write otherwise.
+// save's temporary, the emergency copies). FIO_NOT_FOUND when the name is
+// taken, FIO_ERROR when the file cannot be made; no message, since the
+// caller may try elsewhere.
 int file_open_new(const char* name, const char* like, unsigned mode);
 int file_close();
 int file_put_line(const uint8_t* text, int length);

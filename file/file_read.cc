@@ -57,6 +57,7 @@ int read_file_into_buffer(const char* file_name, bool) {
   // A fresh read replaces all the text, so an earlier truncation is gone.
   bp->flags &= uint8_t(~(BF_INVISIBLE | BF_CHANGED | BF_TRUNCATED));
   bp->lf_line_ends = false;
+  bp->disk.known = false;
   strcpy(bp->file_name, name);
   run_binding(ed->readhook, FALSE, 1);
   status = prepare_cipher();
@@ -72,6 +73,7 @@ int read_file_into_buffer(const char* file_name, bool) {
       ml_write("[New file]");
   } else {
     ml_write("[Reading file]");
+    stamp_from_open_file(bp);
     int32_t count = 0;
     int end = append_lines(bp, count);
     bp->lf_line_ends = ed->first_line_end == LineEnd::BARE_LF;

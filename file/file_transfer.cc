@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/editor.h"
+#include "core/line.h"
 #include "display/message_line.h"
 #include "file/file_io.h"
 #include "machine/runtime/files.h"
@@ -14,11 +15,39 @@ bool file_name_fits(const char* name) {
 }
 
 void report_line_count(int status, const char* verb, int32_t count) {
-  const char* trouble = status == FIO_ERROR ? "I/O ERROR, "
+  const char* trouble = status == FIO_ERROR       ? "I/O ERROR, "
                         : status == FIO_NO_MEMORY ? "OUT OF MEMORY, "
+                        : status == FIO_LINE_TOO_LONG ? "LINE TOO LONG, "
+                        : ed->stopped_at_ctrl_z   ? "STOPPED AT CTRL-Z, "
                                                   : "";
   if (*trouble) ed->current_buffer->flags |= BF_TRUNCATED;
   ml_write("[%s%s %D line%s]", trouble, verb, count, count > 1 ? "s" : "");
+}
+
+int write_buffer_lines(int32_t& count) {
+  Line* header = ed->current_buffer->header;
+  for (Line* lp = header->next; lp != header; lp = lp->next) {
+    int status = file_put_line(lp->text(), lp->used);
+    if (status != FIO_OK) return status;
+    ++count;
+  }
+  return FIO_OK;
+}
+
+void stamp_from_open_file(Buffer* bp) {
+  FileStamp& d = bp->disk;
+  d.known = runtime::file_stamp(ed->open_file.get(), d.size, d.mtime);
+}
+
+void stamp_from_file_name(Buffer* bp) {
+  FileStamp& d = bp->disk;
+  d.known = runtime::file_stamp(bp->file_name, d.size, d.mtime);
+}
+
+bool changed_on_disk(const Buffer* bp) {
+  int64_t size, mtime;
+  if (!bp->disk.known || !runtime::file_stamp(bp->file_name, size, mtime)) return false;
+  return size != bp->disk.size || mtime != bp->disk.mtime;
 }
 
 bool refuse_special_file(const char* name) {

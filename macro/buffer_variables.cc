@@ -49,7 +49,10 @@ int write_cbufname(const char* value) {
 
 void read_cfname(char* out) { copy_bounded(out, ed->current_buffer->file_name, MACRO_VALUE_SIZE - 1); }
 
+// In restricted mode the file name is as fixed as change-file-name leaves
+// it: a new one would let save-file write anywhere.
 int write_cfname(const char* value) {
+  if (ed->restricted_mode) return refuse_restricted();
   Buffer* bp = ed->current_buffer;
   copy_bounded(bp->file_name, value, MAX_FILE_NAME - 1);
   redraw_mode_lines_of(bp);

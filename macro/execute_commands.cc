@@ -3,6 +3,7 @@
 #include <string>
 
 #include "command/bindings.h"
+#include "command/command_loop.h"
 #include "command/prompt.h"
 #include "command/startup_search.h"
 #include "core/editor.h"
@@ -77,7 +78,10 @@ int execute_buffer(int, int16_t n) {
   return run_buffer_times(bp, n);
 }
 
+// Refused in restricted mode: the file is read into a buffer, which a
+// failing line leaves in place, so any file could be read through it.
 int execute_file(int, int16_t n) {
+  if (ed->restricted_mode) return refuse_restricted();
   char name[FILE_REPLY_SIZE];
   int status = read_plain_reply("File to execute: ", name, sizeof name);
   if (status != TRUE) return status;

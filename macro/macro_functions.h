@@ -1,6 +1,7 @@
 #pragma once
 // The "&" functions: one sorted table of names, argument counts and
-// bodies.
+// bodies, and the command that lists them.
+#include <cstdint>
 #include <span>
 
 #include "macro/macro_state.h"
@@ -21,3 +22,6 @@ struct MacroFunction {
 std::span<const MacroFunction> macro_functions();
 // The row of the name (exact), or -1.
 int find_macro_function(const char* name);
+
+// describe-functions: "&" and each name, in table order, in "Function list".
+int describe_functions(int f, int16_t n);

@@ -11,8 +11,8 @@ namespace {
 // The scroll keeps that window's dot in view.
 int scroll_window_under_mouse(bool up) {
   adjust_mouse_position();
-  Window* wp = window_at_row(ed->ypos);
-  if (!wp) return FALSE;
+  Window* wp = ed->xpos >= 0 && ed->xpos < ed->term.cols ? window_at_row(ed->ypos) : nullptr;
+  if (!wp) return FALSE;  // beside or below the current screen
   Window* current = ed->current_window;
   Buffer* current_buffer = ed->current_buffer;
   ed->current_window = wp;

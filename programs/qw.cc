@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   const int answered = answer_information_option(argc, argv, {"qw", "PC/DOS edition"}, stdout);
   if (answered >= 0) return answered;
-  host::OpenResult opened = host::open_terminal_console();
+  host::OpenResult opened = host::open_terminal_console(/*mouse=*/true);
   if (!opened.console) {
     fprintf(stderr, "%s\n", opened.error.c_str());
     return 1;

@@ -10,7 +10,8 @@
 int main(int argc, char** argv) {
   const int answered = answer_information_option(argc, argv, {"qw-os2", "OS/2 edition"}, stdout);
   if (answered >= 0) return answered;
-  host::OpenResult opened = host::open_terminal_console();
+  // The OS/2 driver has no mouse: the terminal keeps its own selection.
+  host::OpenResult opened = host::open_terminal_console(/*mouse=*/false);
   if (!opened.console) {
     fprintf(stderr, "%s\n", opened.error.c_str());
     return 1;

@@ -85,7 +85,7 @@ void show_mouse(uint16_t& last_buttons, uint16_t& last_x, uint16_t& last_y) {
 }  // namespace
 
 int main() {
-  host::OpenResult opened = host::open_terminal_console();
+  host::OpenResult opened = host::open_terminal_console(/*mouse=*/true);
   if (!opened.console) {
     std::fprintf(stderr, "qw-keys: %s\n", opened.error.c_str());
     return 1;

@@ -3,6 +3,7 @@
 // user's terminal (or on a headless screen for tests) and turns the
 // terminal's input into PC keyboard and mouse events.
 #include <cstdint>
+#include <string_view>
 
 namespace host {
 
@@ -81,13 +82,21 @@ class Console {
   virtual bool mouse_present() const = 0;
   // Removes the oldest queued mouse event; false when none is queued.
   virtual bool next_mouse(MouseEvent& event) = 0;
+  virtual bool mouse_waiting() const = 0;
 
   virtual void beep() = 0;
 
-  // Give the terminal back (before a child program runs) and take it again
-  // afterwards, redrawing the last frame.
+  // Give the terminal to a child program (the user's own screen, modes and
+  // cursor) and take it back once the child has ended. Input is the
+  // program's again at resume, but the child's output stays in sight until
+  // the next frame is drawn, which redraws everything.
   virtual void suspend() = 0;
   virtual void resume() = 0;
+  // Text the program writes to its standard output or error after a child,
+  // such as "press a key": shown below the child's output, which then stays
+  // in sight until a key has been read. Nothing is shown once the program's
+  // own screen is back, where the emulated display shows what it writes.
+  virtual void write_text(std::string_view text) = 0;
 };
 
 }  // namespace host

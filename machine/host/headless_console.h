@@ -28,9 +28,11 @@ class HeadlessConsole : public Console {
   bool key_waiting() const override { return !keys_.empty(); }
   bool mouse_present() const override { return mouse_; }
   bool next_mouse(MouseEvent& event) override;
+  bool mouse_waiting() const override { return !mice_.empty(); }
   void beep() override { ++beeps_; }
   void suspend() override { ++suspends_; }
   void resume() override { ++resumes_; }
+  void write_text(std::string_view text) override { text_.append(text); }
 
   // The terminal takes a new size and shows the last frame again, cut to it.
   void resize(int rows, int cols);
@@ -53,6 +55,8 @@ class HeadlessConsole : public Console {
   int beeps() const { return beeps_; }
   int suspends() const { return suspends_; }
   int resumes() const { return resumes_; }
+  // Everything written with write_text, in order.
+  const std::string& text() const { return text_; }
 
  private:
   void take_decoded();
@@ -72,6 +76,7 @@ class HeadlessConsole : public Console {
   int beeps_ = 0;
   int suspends_ = 0;
   int resumes_ = 0;
+  std::string text_;
   InputDecoder decoder_;
   std::deque<KeyEvent> keys_;
   std::deque<MouseEvent> mice_;

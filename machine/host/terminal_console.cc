@@ -6,9 +6,11 @@
 // timeout under our control.
 //
 // The mouse: modes 1000 (press/release), 1002 (drags) and 1006 (SGR
-// coordinates) are switched on unless QW_NOMOUSE=1. While they are on, most
-// terminals still select text with Shift held down (Shift-drag), so the
-// terminal's own copy and paste stays reachable.
+// coordinates) are switched on for a program with a mouse unless
+// QW_NOMOUSE=1; a terminal without 1006 sends the X10 form, which the
+// decoder reads too. While they are on, most terminals still select text
+// with Shift held down (Shift-drag), so the terminal's own copy and paste
+// stays reachable.
 #include "machine/host/terminal_console.h"
 
 #include <poll.h>
@@ -98,9 +100,10 @@ void (*hangup_action)() = nullptr;
 
 class RealTerminal final : public TerminalConsole {
  public:
-  RealTerminal(const termios& saved, TerminalDescription description, bool linux_console)
+  RealTerminal(const termios& saved, TerminalDescription description, bool linux_console,
+               bool mouse)
       : saved_(saved), description_(std::move(description)) {
-    mouse_ = description_.mouse && !env_is("QW_NOMOUSE", "1");
+    mouse_ = mouse && description_.mouse && !env_is("QW_NOMOUSE", "1");
     escape_delay_ = escape_delay_ms();
     traits_.colors = description_.colors;
     traits_.bright_background = !linux_console;
@@ -135,12 +138,13 @@ class RealTerminal final : public TerminalConsole {
     has_frame_ = true;
     if (!pending_) pending_since_ = Clock::now();
     pending_ = true;
-    if (since(pending_since_) >= FRAME_DELAY_MS) draw();
+    if (!holding() && since(pending_since_) >= FRAME_DELAY_MS) draw();
   }
 
   bool poll(int timeout_ms) override {
     const auto start = Clock::now();
-    if (pending_ && (timeout_ms != 0 || since(pending_since_) >= FRAME_DELAY_MS)) draw();
+    if (pending_ && !holding() && (timeout_ms != 0 || since(pending_since_) >= FRAME_DELAY_MS))
+      draw();
     for (;;) {
       const bool resized = handle_signals();
       read_input();
@@ -163,10 +167,12 @@ class RealTerminal final : public TerminalConsole {
     if (keys_.empty()) return false;
     key = keys_.front();
     keys_.pop_front();
+    text_after_child_ = false;
     return true;
   }
   bool key_waiting() const override { return !keys_.empty(); }
   bool mouse_present() const override { return mouse_; }
+  bool mouse_waiting() const override { return !mice_.empty(); }
   bool next_mouse(MouseEvent& event) override {
     if (mice_.empty()) return false;
     event = mice_.front();
@@ -175,7 +181,7 @@ class RealTerminal final : public TerminalConsole {
   }
 
   void beep() override {
-    if (pending_) draw();
+    if (pending_ && !holding()) draw();
     send("\a");
   }
 
@@ -186,7 +192,15 @@ class RealTerminal final : public TerminalConsole {
 
   void resume() override {
     suspended_ = false;
-    take();
+    retake_terminal(raw_);
+    child_screen_ = true;
+    text_after_child_ = false;
+  }
+
+  void write_text(std::string_view text) override {
+    if (!child_screen_) return;
+    send(std::string(text));
+    text_after_child_ = true;
   }
 
  private:
@@ -197,11 +211,19 @@ class RealTerminal final : public TerminalConsole {
   // Raw mode and the terminal modes; then the whole frame again.
   void take() {
     retake_terminal(raw_);
+    enter_screen();
+    if (has_frame_) draw();
+  }
+
+  void enter_screen() {
+    child_screen_ = false;
     send(enter_);
     update_size();
     writer_.invalidate();
-    if (has_frame_) draw();
   }
+
+  // A child's output with text written after it stays until a key is read.
+  bool holding() const { return child_screen_ && text_after_child_; }
 
   void update_size() {
     view_.set_notice(true);
@@ -220,7 +242,7 @@ class RealTerminal final : public TerminalConsole {
     if (!take_resize_flag()) return false;
     update_size();
     writer_.invalidate();
-    if (has_frame_) draw();
+    if (has_frame_ && !holding()) draw();
     return true;
   }
 
@@ -270,6 +292,8 @@ class RealTerminal final : public TerminalConsole {
   }
 
   void draw() {
+    // The first frame after a child takes the screen back.
+    if (child_screen_) enter_screen();
     pending_ = false;
     // An answer to the start-up query that came after its wait still counts.
     traits_.sync_output = decoder_.sync_output_reply() == 1;
@@ -318,6 +342,8 @@ class RealTerminal final : public TerminalConsole {
   bool pending_ = false;  // last_ is not drawn yet
   Clock::time_point pending_since_;
   bool suspended_ = false;  // the terminal is given back to a child program
+  bool child_screen_ = false;      // after a child: its output is still in sight
+  bool text_after_child_ = false;  // the program wrote below it and waits for a key
 };
 
 }  // namespace
@@ -327,7 +353,7 @@ void set_hangup_action(void (*action)()) {
   defer_hangup();
 }
 
-OpenResult open_terminal_console() {
+OpenResult open_terminal_console(bool mouse) {
   if (!isatty(IN) || !isatty(OUT)) return {nullptr, "standard input and output must be a terminal"};
   const char* term = std::getenv("TERM");
   if (!term || !*term) return {nullptr, "TERM is not set"};
@@ -341,7 +367,8 @@ OpenResult open_terminal_console() {
   termios saved;
   if (tcgetattr(IN, &saved) != 0) return {nullptr, std::string("cannot read the terminal mode: ") + std::strerror(errno)};
   const bool linux_console = std::strncmp(term, "linux", 5) == 0;
-  return {std::make_unique<RealTerminal>(saved, std::move(description), linux_console), {}};
+  return {std::make_unique<RealTerminal>(saved, std::move(description), linux_console, mouse),
+          {}};
 }
 
 }  // namespace host

@@ -21,13 +21,15 @@ struct OpenResult {
 };
 
 // Takes over the terminal: raw mode, alternate screen, keypad transmit,
-// bracketed paste and (unless QW_NOMOUSE=1) mouse reports. Everything is
-// undone when the console is destroyed and on every way out of the process
-// (exit, std::terminate, fatal signals, SIGTERM, SIGHUP). Refuses when
+// bracketed paste and, for a program that has a mouse (unless QW_NOMOUSE=1),
+// mouse reports; without them the terminal keeps its own selection and
+// wheel. Everything is undone when the console is destroyed and on every
+// way out of the process (exit, std::terminate, fatal signals, SIGTERM,
+// SIGHUP). Refuses when
 // standard input or output is not a terminal, or TERM is unset or "dumb".
 // QW_ESCDELAY (milliseconds, default 30) is how long a lone ESC waits to
 // become the Escape key.
-OpenResult open_terminal_console();
+OpenResult open_terminal_console(bool mouse);
 
 // What to do when the terminal goes away (SIGHUP) or the process is told to
 // end (SIGTERM). The signal is only recorded; the next time the console

@@ -28,8 +28,31 @@ bool installed = false;
 bool deferring = false;
 std::terminate_handler previous_terminate = nullptr;
 
-constexpr int DYING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                 SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Faults of the program itself: nothing more can be trusted, so the
+// terminal is given back and the default action follows at once.
+constexpr int FAULT_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// The rest of the signals whose default action ends the process: a request
+// to end, which the changed text survives once the hang-up is deferred. The
+// real-time signals, which end it too, are added when installing.
+constexpr int ENDING_SIGNALS[] = {
+    SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+    SIGXCPU, SIGVTALRM, SIGPROF, SIGTRAP, SIGSYS, SIGIO,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+// A write past the file size limit or into a pipe nobody reads then fails
+// with its error, which the editor reports, instead of ending the process.
+constexpr int WRITE_FAILURE_SIGNALS[] = {SIGPIPE, SIGXFSZ};
+
+template <typename Each>
+void for_each_ending_signal(Each each) {
+  for (int sig : ENDING_SIGNALS) each(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) each(sig);
+}
 
 void give_back() {
   if (!active) return;
@@ -64,6 +87,10 @@ void wake() {
   [[maybe_unused]] const ssize_t n = write(wake_pipe[1], "", 1);
   errno = saved_errno;
 }
+
+// A handler, not SIG_IGN: an ignored signal stays ignored in the programs
+// the editor starts, which then would not end when their pipe closes.
+void on_write_failure(int) {}
 
 void on_hangup(int sig) {
   if (hangup) {
@@ -100,7 +127,7 @@ void on_terminate() {
 }
 
 void install_hangup_handlers() {
-  for (int sig : {SIGHUP, SIGTERM}) handle(sig, on_hangup, SA_RESTART | SA_NODEFER);
+  for_each_ending_signal([](int sig) { handle(sig, on_hangup, SA_RESTART | SA_NODEFER); });
 }
 
 }  // namespace
@@ -119,7 +146,9 @@ void install_restore(int in_fd, int out_fd, const termios& saved, const std::str
   }
   std::atexit(give_back);
   previous_terminate = std::set_terminate(on_terminate);
-  for (int sig : DYING_SIGNALS) handle(sig, on_dying_signal, SA_RESETHAND | SA_NODEFER);
+  for (int sig : FAULT_SIGNALS) handle(sig, on_dying_signal, SA_RESETHAND | SA_NODEFER);
+  for_each_ending_signal([](int sig) { handle(sig, on_dying_signal, SA_RESETHAND | SA_NODEFER); });
+  for (int sig : WRITE_FAILURE_SIGNALS) handle(sig, on_write_failure, SA_RESTART);
   handle(SIGTSTP, on_stop, SA_RESTART);
   handle(SIGCONT, on_continue, SA_RESTART);
   handle(SIGWINCH, on_resize, 0);

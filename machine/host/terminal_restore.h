@@ -1,8 +1,11 @@
 #pragma once
 // Gives the terminal back on every way out of the process: normal exit,
-// std::terminate, fatal signals, SIGTERM and SIGHUP (the handlers only call
-// write and tcsetattr, then die of the same signal), unless the hang-up
-// is deferred (below). SIGTSTP gives it back and stops; SIGCONT and SIGWINCH only raise flags the console looks at.
+// std::terminate, and every signal whose default action ends the process
+// (the handlers only call write and tcsetattr, then die of the same
+// signal), unless the hang-up is deferred (below). SIGPIPE and SIGXFSZ do
+// not end it: the write they stop fails with its error instead. SIGTSTP
+// gives the terminal back and stops; SIGCONT and SIGWINCH only raise flags
+// the console looks at.
 #include <string>
 #include <termios.h>
 
@@ -24,9 +27,11 @@ void clear_signal_wake();
 bool take_resize_flag();
 bool take_continue_flag();
 
-// From now on SIGHUP and SIGTERM only record the signal and wake the
-// console's wait, so the program can act on them in normal context; a
-// second one before that is done gives the terminal back and ends at once.
+// From now on SIGHUP, SIGTERM and every other signal that ends the process
+// by default, except the faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT),
+// only record the signal and wake the console's wait, so the program can
+// act on it in normal context; a second one before that is done gives the
+// terminal back and ends at once.
 void defer_hangup();
 // The hang-up signal recorded and not yet acted on; 0 when none.
 int pending_hangup();

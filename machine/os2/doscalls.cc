@@ -1,6 +1,7 @@
 #include "machine/os2/doscalls.h"
 
 #include <iterator>
+#include <string_view>
 
 #include "machine/os2/session.h"
 
@@ -36,6 +37,15 @@ USHORT DosSetSigHandler(PFNSIGHANDLER handler, PFNSIGHANDLER* previous, PUSHORT 
     s->signal_actions[signal] = action;
     s->signal_handlers[signal] = action == SIGA_ACCEPT ? handler : nullptr;
   }
+  return NO_ERROR;
+}
+
+USHORT DosWrite(HFILE file, const void* bytes, USHORT length, PUSHORT written) {
+  Session* s = session();
+  if (!s) return ERROR_INVALID_PARAMETER;
+  if (file != 1 && file != 2) return ERROR_INVALID_HANDLE;
+  s->console->write_text(std::string_view(static_cast<const char*>(bytes), length));
+  if (written) *written = length;
   return NO_ERROR;
 }
 

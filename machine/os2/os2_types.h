@@ -12,9 +12,16 @@ using PBYTE = BYTE*;
 using PUSHORT = USHORT*;
 using HVIO = USHORT;
 using HKBD = USHORT;
+using HFILE = USHORT;
 
 // Return codes (0 = success).
 inline constexpr USHORT NO_ERROR = 0;
+inline constexpr USHORT ERROR_FILE_NOT_FOUND = 2;
+inline constexpr USHORT ERROR_ACCESS_DENIED = 5;
+inline constexpr USHORT ERROR_INVALID_HANDLE = 6;
+inline constexpr USHORT ERROR_NOT_ENOUGH_MEMORY = 8;
+inline constexpr USHORT ERROR_BAD_ENVIRONMENT = 10;
+inline constexpr USHORT ERROR_BAD_FORMAT = 11;
 inline constexpr USHORT ERROR_INVALID_PARAMETER = 87;
 inline constexpr USHORT ERROR_INTERRUPT = 95;  // a wait ended by an event, not its own
 inline constexpr USHORT ERROR_VIO_MODE = 355;
@@ -99,5 +106,17 @@ inline constexpr USHORT SIGA_IGNORE = 1;
 inline constexpr USHORT SIGA_ACCEPT = 2;
 inline constexpr USHORT SIGA_ERROR = 3;
 inline constexpr USHORT SIGA_ACKNOWLEDGE = 4;
+
+// DosExecPgm: how the child ended (codeTerminate, TC_ values) and its exit
+// code (codeResult).
+struct RESULTCODES {
+  USHORT codeTerminate = 0;
+  USHORT codeResult = 0;
+};
+inline constexpr USHORT EXEC_SYNC = 0;
+inline constexpr USHORT TC_EXIT = 0;
+inline constexpr USHORT TC_HARDERROR = 1;
+inline constexpr USHORT TC_TRAP = 2;
+inline constexpr USHORT TC_KILLPROCESS = 3;
 
 }  // namespace os2

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "machine/os2/session.h"
+#include "machine/runtime/environment.h"
 
 namespace os2 {
 namespace {
@@ -64,6 +65,7 @@ void attach(host::Console& console) {
   blank(s);
   s.keyboard.fsMask = KEYBOARD_ECHO_ON | KEYBOARD_ASCII_MODE;
   s.keyboard.chTurnAround = 0x0D;
+  runtime::set_system_variable("COMSPEC", "C:\\OS2\\CMD.EXE");
 }
 
 void detach() { the_session.reset(); }

@@ -2,6 +2,8 @@
 // The emulated OS/2 session: binds the services to a console. attach()
 // starts a fresh session (display size from the console, empty key queue,
 // default keyboard status and signal actions), so each test starts clean.
+// The system's environment holds COMSPEC=C:\OS2\CMD.EXE unless the user's
+// sets it.
 #include "machine/host/console.h"
 #include "machine/os2/os2_types.h"
 

@@ -51,6 +51,11 @@ bool KeyboardBios::fill() {
   return peek(key);
 }
 
+bool KeyboardBios::has_key() const {
+  host::KeyEvent key;
+  return peek(key);
+}
+
 uint8_t KeyboardBios::shift_flags() const { return memory_.byte(BIOS_DATA_SEG, BDA_SHIFT_FLAGS); }
 
 void KeyboardBios::set_shift_flags(uint8_t flags) {

@@ -17,6 +17,8 @@ class KeyboardBios {
   void int16(Registers& r);
   // Moves waiting console keys into the ring; true when a key is in it.
   bool fill();
+  // A key is in the ring already (without looking at the console).
+  bool has_key() const;
   uint8_t shift_flags() const;
   void set_shift_flags(uint8_t flags);
 

@@ -45,7 +45,60 @@ Machine::~Machine() = default;
 
 void Machine::present() { video_->show(); }
 
+namespace {
+
+enum class CallKind {
+  WORK,            // anything that does something
+  KEY_QUESTION,    // is a key waiting?
+  MOUSE_QUESTION,  // where is the mouse, which buttons are down?
+  NEUTRAL,         // the shift state: asks nothing new, does nothing
+};
+
+CallKind kind_of(uint8_t number, const Registers& r) {
+  switch (number) {
+    case 0x16:
+      if (r.ah() == 0x01 || r.ah() == 0x11) return CallKind::KEY_QUESTION;
+      if (r.ah() == 0x02 || r.ah() == 0x12) return CallKind::NEUTRAL;
+      return CallKind::WORK;
+    case 0x21:
+      if (r.ax == 0x4406 && r.bx == 0) return CallKind::KEY_QUESTION;
+      if (r.ah() == 0x06 && r.dl() == 0xFF) return CallKind::KEY_QUESTION;
+      return CallKind::WORK;
+    case 0x33: return r.ax == 0x0003 ? CallKind::MOUSE_QUESTION : CallKind::WORK;
+    default: return CallKind::WORK;
+  }
+}
+
+}  // namespace
+
+void Machine::before_input_question(bool mouse) {
+  if (idle_.questions == 0) idle_.asked_mouse = false;
+  const bool input_queued =
+      keyboard_->has_key() || console_.key_waiting() || console_.mouse_waiting();
+  if (idle_.questions >= 2 && idle_.asked_mouse && !input_queued) {
+    present();
+    const int rows = console_.rows(), cols = console_.cols();
+    console_.poll(IDLE_WAIT_MS);
+    // A new terminal size ends the wait too; the program gets its questions
+    // free again, to notice the size before it asks for input once more.
+    if (console_.rows() != rows || console_.cols() != cols) {
+      idle_ = IdleRun{};
+      return;
+    }
+  }
+  if (idle_.questions < 2) ++idle_.questions;
+  idle_.asked_mouse = idle_.asked_mouse || mouse;
+}
+
 void Machine::int86(uint8_t number, Registers& r) {
+  switch (kind_of(number, r)) {
+    case CallKind::WORK: note_work(); break;
+    case CallKind::KEY_QUESTION: before_input_question(false); break;
+    case CallKind::MOUSE_QUESTION:
+      if (mouse_->installed()) before_input_question(true);
+      break;
+    case CallKind::NEUTRAL: break;
+  }
   switch (number) {
     case 0x10: video_->int10(r); break;
     case 0x11: r.ax = video_->equipment(); break;
@@ -88,10 +141,22 @@ void detach() { the_machine.reset(); }
 Machine& machine() { return *the_machine; }
 
 void int86(uint8_t number, Registers& r) { the_machine->int86(number, r); }
-uint8_t inp(uint16_t port) { return the_machine->inp(port); }
-void outp(uint16_t port, uint8_t value) { the_machine->outp(port, value); }
-uint8_t* far_pointer(FarPtr p) { return the_machine->memory().at(p); }
-uint8_t* far_pointer(uint16_t seg, uint16_t off) { return the_machine->memory().at(seg, off); }
+uint8_t inp(uint16_t port) {
+  the_machine->note_work();
+  return the_machine->inp(port);
+}
+void outp(uint16_t port, uint8_t value) {
+  the_machine->note_work();
+  the_machine->outp(port, value);
+}
+uint8_t* far_pointer(FarPtr p) {
+  the_machine->note_work();
+  return the_machine->memory().at(p);
+}
+uint8_t* far_pointer(uint16_t seg, uint16_t off) {
+  the_machine->note_work();
+  return the_machine->memory().at(seg, off);
+}
 
 DisplaySize host_display_size() { return {the_machine->host_rows(), the_machine->host_cols()}; }
 void use_display_area(int rows, int cols) { the_machine->video().set_shown_area(rows, cols); }

@@ -7,6 +7,17 @@
 //
 // The console shows what video memory holds no later than the program's
 // next keyboard poll (int 16h read or status, int 21h AX=4406h).
+//
+// A program that does nothing but ask whether input is waiting is waiting
+// for it: once it has asked about both the keyboard and the mouse (int 16h
+// or int 21h status, int 33h AX=3) with no other call between, each further
+// such question sleeps in the console until input arrives, for at most
+// IDLE_WAIT_MS, instead of spinning. Two questions in a row stay free, so
+// a screen update that looks at the keyboard before it draws and again
+// before its first row never waits, and neither does a program that only
+// looks at the keyboard now and then. A new host terminal size ends the
+// sleep and makes the next two questions free again, so the program sees
+// the size before it sleeps once more.
 #include <cstdint>
 #include <memory>
 
@@ -15,6 +26,9 @@
 #include "machine/pc/registers.h"
 
 namespace pc {
+
+// The longest sleep of one input question; input ends it at once.
+inline constexpr int IDLE_WAIT_MS = 1000;
 
 struct Options {
   bool mono = false;  // a monochrome adapter (equipment list, mode 7)
@@ -46,13 +60,24 @@ class Machine {
 
   // Shows video memory on the console if it changed since last shown.
   void present();
+  // The program did something besides asking for input (a service call,
+  // a port, a pointer into memory it may write through).
+  void note_work() { idle_.questions = 0; }
 
   // The host terminal's size in cells.
   int host_rows() const { return console_.rows(); }
   int host_cols() const { return console_.cols(); }
 
  private:
+  // The run of input questions with nothing else between them.
+  struct IdleRun {
+    int questions = 0;
+    bool asked_mouse = false;
+  };
+  void before_input_question(bool mouse);
+
   host::Console& console_;
+  IdleRun idle_;
   Memory memory_;
   std::unique_ptr<Video> video_;
   std::unique_ptr<KeyboardBios> keyboard_;

@@ -5,13 +5,6 @@
 #include "machine/pc/keyboard_bios.h"
 
 namespace pc {
-namespace {
-
-// How long a position read waits for input when nothing is queued: a
-// program polling the mouse in a loop then sleeps instead of spinning.
-constexpr int IDLE_POLL_MS = 10;
-
-}  // namespace
 
 MouseDriver::MouseDriver(host::Console& console, KeyboardBios& keyboard, Video& video)
     : console_(console), keyboard_(keyboard), video_(video) {
@@ -42,7 +35,7 @@ void MouseDriver::clip() {
 void MouseDriver::take_event() {
   host::MouseEvent event;
   if (!console_.next_mouse(event)) {
-    console_.poll(console_.key_waiting() ? 0 : IDLE_POLL_MS);
+    console_.poll(0);
     if (!console_.next_mouse(event)) return;
   }
   x_ = event.col * pixels_per_column();

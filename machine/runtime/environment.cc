@@ -2,13 +2,28 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
+extern char** environ;
+
 namespace runtime {
+namespace {
+
+std::map<std::string, std::string>& system_variables() {
+  static std::map<std::string, std::string> variables;
+  return variables;
+}
+
+}  // namespace
 
 const char* get_env(const char* name) {
   const char* value = getenv(name);
-  if (!value || strcmp(name, "PATH") != 0) return value;
+  if (!value) {
+    auto found = system_variables().find(name);
+    return found == system_variables().end() ? nullptr : found->second.c_str();
+  }
+  if (strcmp(name, "PATH") != 0) return value;
   // Like the C library's own environment storage, the converted copy lives
   // for the process; it is rebuilt only when the host value changes.
   static std::string host_value, dos_value;
@@ -25,6 +40,21 @@ const char* temp_directory() {
   for (const char* name : {"TMP", "TEMP"})
     if (const char* value = getenv(name); value && *value) return value;
   return "/tmp";
+}
+
+void set_system_variable(const char* name, const char* value) {
+  if (*value)
+    system_variables()[name] = value;
+  else
+    system_variables().erase(name);
+}
+
+std::vector<std::string> environment_entries() {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry; ++entry) entries.emplace_back(*entry);
+  for (const auto& [name, value] : system_variables())
+    if (!getenv(name.c_str())) entries.push_back(name + "=" + value);
+  return entries;
 }
 
 }  // namespace runtime

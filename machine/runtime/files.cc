@@ -132,6 +132,11 @@ FileHandle create_new_file(const char* name, const char* like, unsigned mode, bo
   return wrap(fd, true);
 }
 
+long long file_size(const File* f) {
+  struct stat st;
+  return fstat(f->fd, &st) == 0 && S_ISREG(st.st_mode) ? (long long)st.st_size : -1;
+}
+
 long read_bytes(File* f, void* buffer, size_t n) {
   for (;;) {
     ssize_t got = read(f->fd, buffer, n);
@@ -174,6 +179,21 @@ uint8_t* write_space(File* f, size_t n) {
 
 bool has_error(const File* f) { return f->error; }
 
+namespace {
+
+bool stamp_of(const struct stat& st, int64_t& size, int64_t& mtime) {
+  size = int64_t(st.st_size);
+  mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return true;
+}
+
+}  // namespace
+
+bool file_stamp(const File* f, int64_t& size, int64_t& mtime) {
+  struct stat st;
+  return fstat(f->fd, &st) == 0 && stamp_of(st, size, mtime);
+}
+
 bool close_file(FileHandle f) {
   bool ok = !f->out || f->flush();
   int fd = f->fd;
@@ -190,6 +210,11 @@ bool host_stat(const char* name, struct stat& st) {
 }
 
 }  // namespace
+
+bool file_stamp(const char* name, int64_t& size, int64_t& mtime) {
+  struct stat st;
+  return host_stat(name, st) && stamp_of(st, size, mtime);
+}
 
 FileKind file_kind(const char* name) {
   struct stat st;
@@ -223,17 +248,37 @@ bool delete_file(const char* name) {
   return host_path(name, path) && unlink(path.c_str()) == 0;
 }
 
+bool follow_links(const char* name, std::string& target) {
+  std::string path;
+  struct stat st;
+  if (!host_path(name, path) || lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+  char* real = realpath(path.c_str(), nullptr);
+  if (!real) return false;
+  target = real;
+  free(real);
+  return true;
+}
+
+int link_count(const char* name) {
+  struct stat st;
+  return host_stat(name, st) ? int(st.st_nlink) : 0;
+}
+
+bool copy_into(const char* from, File* to) {
+  FileHandle source = open_file(from, "r");
+  if (!source) return false;
+  char buffer[1 << 16];
+  for (;;) {
+    long got = read_bytes(source.get(), buffer, sizeof buffer);
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!write_bytes(to, buffer, size_t(got))) return false;
+  }
+}
+
 bool replace_file(const char* from, const char* to) {
   std::string from_path, to_path;
   if (!host_path(from, from_path) || !host_path(to, to_path)) return false;
-  struct stat st;
-  if (lstat(to_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char* real = realpath(to_path.c_str(), nullptr);
-    if (!real) return false;
-    bool renamed = rename(from_path.c_str(), real) == 0;
-    free(real);
-    return renamed;
-  }
   // Renaming over a file that still exists makes some file systems write
   // the whole new file out at once, which can take longer than writing it;
   // deleting it first does not, and both files are in one directory.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace runtime {
 
@@ -29,6 +30,8 @@ FileHandle create_new_file(const char* name, const char* like, unsigned mode, bo
 
 // Bytes read (0 at the end), or -1 on a read error.
 long read_bytes(File* f, void* buffer, size_t n);
+// The size of an open regular file; -1 for anything else.
+long long file_size(const File* f);
 // Moves the read position of a file opened for reading to offset bytes
 // from its start; false when the system refuses.
 bool seek_file(File* f, long offset);
@@ -40,6 +43,10 @@ bool write_bytes(File* f, const void* bytes, size_t n);
 // or n is larger than the buffer (write_bytes then takes it).
 uint8_t* write_space(File* f, size_t n);
 bool has_error(const File* f);
+// Size and modification time (nanoseconds) of the open file, or of the
+// file a name leads to; false when there is none.
+bool file_stamp(const File* f, int64_t& size, int64_t& mtime);
+bool file_stamp(const char* name, int64_t& size, int64_t& mtime);
 // Flushes and closes; false when anything failed.
 bool close_file(FileHandle f);
 
@@ -52,11 +59,18 @@ bool is_directory(const char* name);
 // Writable by this process and not marked read-only (no write bit at all).
 bool is_writable(const char* name);
 bool delete_file(const char* name);
+// The host path of the file a chain of links leads to, into target; false
+// when `name` is no link, or one that leads nowhere.
+bool follow_links(const char* name, std::string& target);
+// The names (hard links) the file has; 0 when there is no such file.
+int link_count(const char* name);
+// Writes the bytes of the file `from` into the open file `to`; false when
+// reading or writing fails.
+bool copy_into(const char* from, File* to);
 // Puts the new file `from`, which lies in the same directory, in the place
-// of the existing file `to`, under the spelling `to` is stored with: `to`
-// is deleted, then `from` renamed. A link is not deleted: the file it leads
-// to, perhaps on another file system, is replaced in one rename, which
-// fails as a whole. False when a step fails; `from` still holds its text.
+// of the existing file `to` (no link), under the spelling `to` is stored
+// with: `to` is deleted, then `from` renamed. False when a step fails;
+// `from` still holds its text.
 bool replace_file(const char* from, const char* to);
 
 }  // namespace runtime

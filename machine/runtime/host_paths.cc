@@ -51,17 +51,8 @@ bool starts_at_home(std::string_view& name, std::string& home) {
   return true;
 }
 
-}  // namespace
-
-bool same_name_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (tolower(static_cast<unsigned char>(a[i])) != tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
-bool host_path(std::string_view name, std::string& out) {
+// With `search` off, no component's case is resolved: the path as typed.
+bool resolve(std::string_view name, std::string& out, bool search) {
   out.clear();
   // The home directory is a host path already: only what follows it is
   // resolved.
@@ -74,7 +65,7 @@ bool host_path(std::string_view name, std::string& out) {
   }
   // Once a component is missing, nothing below it can exist: the rest is
   // taken as given without looking.
-  bool searching = true;
+  bool searching = search;
   size_t start = 0;
   while (start < name.size()) {
     size_t end = start;
@@ -96,6 +87,29 @@ bool host_path(std::string_view name, std::string& out) {
     out += '/';
   if (out.empty()) out = ".";
   return true;
+}
+
+}  // namespace
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (tolower(static_cast<unsigned char>(a[i])) != tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+bool host_path(std::string_view name, std::string& out) { return resolve(name, out, true); }
+
+bool exists_as_typed(std::string_view name) {
+  std::string path;
+  return resolve(name, path, false) && entry_exists(path);
+}
+
+bool distinct_files(std::string_view a, std::string_view b) {
+  std::string path_a, path_b;
+  return host_path(a, path_a) && host_path(b, path_b) && path_a != path_b &&
+         entry_exists(path_a) && entry_exists(path_b);
 }
 
 }  // namespace runtime

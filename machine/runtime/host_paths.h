@@ -20,5 +20,10 @@ bool host_path(std::string_view name, std::string& out);
 
 // Equal apart from the case of ASCII letters.
 bool same_name_ignoring_case(std::string_view a, std::string_view b);
+// The name names an entry spelled exactly so, case and all.
+bool exists_as_typed(std::string_view name);
+// Two spellings of a name lead to files of their own: on this host,
+// unlike DOS or OS/2, both can exist, and then each is taken as typed.
+bool distinct_files(std::string_view a, std::string_view b);
 
 }  // namespace runtime

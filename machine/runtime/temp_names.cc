@@ -1,10 +1,25 @@
 #include "machine/runtime/temp_names.h"
 
+#include <sys/random.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include "machine/runtime/files.h"
 
 namespace runtime {
+
+uint32_t random_number() {
+  uint32_t value;
+  if (getrandom(&value, sizeof value, GRND_NONBLOCK) == ssize_t(sizeof value)) return value;
+  // Only a system without getrandom, or one whose pool is not filled yet
+  // in early boot, gets here: the clock and process id still differ
+  // between calls and processes.
+  static uint32_t state = 0;
+  auto ticks = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  state = state * 1664525u + 1013904223u + uint32_t(ticks ^ (ticks >> 32)) + uint32_t(getpid());
+  return state;
+}
 
 bool make_unique_name(std::string& name) {
   static constexpr char TEMPLATE[] = "XXXXXX";
@@ -13,13 +28,8 @@ bool make_unique_name(std::string& name) {
   if (name.size() < WIDTH || name.compare(name.size() - WIDTH, WIDTH, TEMPLATE) != 0)
     return false;
   size_t start = name.size() - WIDTH;
-  // The process id makes names differ between processes; the count, kept
-  // for the process as a C library's own would be, gives each call in it a
-  // name never handed out before, even when the last one has been deleted.
-  static unsigned long calls = 0;
-  unsigned long seed = unsigned(getpid());
-  for (unsigned long tries = 0; tries < 100000; ++tries) {
-    unsigned long value = seed * 7919 + calls++;
+  for (int tries = 0; tries < 100000; ++tries) {
+    uint32_t value = random_number();
     for (size_t i = 0; i < WIDTH; ++i, value /= BASE) name[start + i] = DIGITS[value % BASE];
     if (!entry_exists(name.c_str())) return true;
   }

@@ -108,6 +108,18 @@ TEST(Yank, WithYankFlagTheDotLandsOnTheFirstYankedByte) {
   EXPECT_EQ(ed->current_window->dot_offset, 4);
 }
 
+TEST(Yank, AtTheLineLengthLimitSaysSo) {
+  start_test_editor();
+  std::string full(MAX_LINE_LENGTH - 1, 'f');
+  set_lines({full.c_str()});
+  kill_clear();
+  for (char c : std::string("xyz")) kill_insert(KILL_APPEND, c);
+  put_dot(0, 0);
+  EXPECT_EQ(yank(FALSE, 1), FALSE);
+  EXPECT_STREQ(ed->last_message, "Line too long");
+  EXPECT_EQ(buffer_text(), "x" + full);
+}
+
 TEST(Yank, StopsAtTheFirstFailedInsert) {
   start_test_editor();
   set_lines({"ab"});

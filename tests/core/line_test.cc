@@ -53,7 +53,9 @@ TEST(LineInsert, NeverPassesTheLongestLine) {
   ASSERT_EQ(line_insert(1, 'b'), TRUE);
   EXPECT_EQ(line_at(0)->used, MAX_LINE_LENGTH);
   EXPECT_EQ(line_insert(1, 'c'), FALSE);
-  EXPECT_STREQ(ed->last_message, "%Out of memory");
+  EXPECT_STREQ(ed->last_message, "Line too long");
+  EXPECT_EQ(line_insert_string("de"), FALSE);
+  EXPECT_STREQ(ed->last_message, "Line too long");
   EXPECT_EQ(line_at(0)->used, MAX_LINE_LENGTH);
   EXPECT_EQ(ed->current_window->dot_offset, MAX_LINE_LENGTH);
 }
@@ -64,7 +66,7 @@ TEST(LineJoin, RefusesAJoinLongerThanALine) {
   set_lines({half.c_str(), half.c_str()});
   put_dot(0, 20000);
   EXPECT_EQ(line_delete(1, false), FALSE);
-  EXPECT_STREQ(ed->last_message, "%Out of memory");
+  EXPECT_STREQ(ed->last_message, "Line too long");
   EXPECT_EQ(buffer_text(), half + "\n" + half);
 }
 

@@ -13,6 +13,7 @@
 #include "core/editor.h"
 #include "core/line.h"
 #include "file/file_commands.h"
+#include "display/update.h"
 #include "file/file_io.h"
 #include "tests/file/file_fixture.h"
 #include "tests/support/test_editor.h"
@@ -121,6 +122,33 @@ TEST_F(FindFile, ASpellingInAnotherCaseFindsTheOldBuffer) {
   EXPECT_EQ(last_message(), "[Old buffer]");
 }
 
+TEST_F(FindFile, ANameThatExistsAsTypedWinsOverAnotherCase) {
+  put("MiXeD.txt", "upper\r\n");
+  put("mixed.txt", "lower\r\n");
+  ASSERT_EQ(find_file_buffer("MiXeD.txt", false), TRUE);
+  Buffer* upper = ed->current_buffer;
+  EXPECT_STREQ(upper->file_name, "MiXeD.txt");
+  EXPECT_EQ(buffer_text(), "upper");
+  ASSERT_EQ(buffer_append_line(upper, "saved"), TRUE);
+  upper->flags |= BF_CHANGED;
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  EXPECT_EQ(get("MiXeD.txt"), "upper\r\nsaved\r\n");
+  EXPECT_EQ(get("mixed.txt"), "lower\r\n");
+
+  // The other spelling is the other file, not the old buffer; a spelling
+  // that exists in neither form finds a file by ignoring case as before.
+  ASSERT_EQ(find_file_buffer("mixed.txt", false), TRUE);
+  Buffer* lower = ed->current_buffer;
+  EXPECT_NE(lower, upper);
+  EXPECT_EQ(buffer_text(), "lower");
+  EXPECT_EQ(find_file_buffer("MIXED.TXT", false), TRUE);
+  EXPECT_EQ(ed->current_buffer, lower);
+  EXPECT_EQ(last_message(), "[Old buffer]");
+  EXPECT_EQ(find_file_buffer("MiXeD.txt", false), TRUE);
+  EXPECT_EQ(ed->current_buffer, upper);
+  EXPECT_EQ(listing(), "MiXeD.txt mixed.txt");
+}
+
 TEST_F(FindFile, DosNamesAreLowerCased) {
   EXPECT_EQ(find_file_buffer("D:\\WORK\\NOTES.TXT", false), FALSE);
   EXPECT_STREQ(ed->current_buffer->name, "notes.txt");
@@ -170,7 +198,7 @@ TEST_F(FindFile, OverlongNameIsRefusedNotCut) {
 TEST_F(FindFile, OverlongLineTruncatesTheRead) {
   put("big.txt", "a\r\nb\r\n" + std::string(40000, 'x') + "\r\nafter\r\n");
   EXPECT_EQ(find_file_buffer("big.txt", false), TRUE);
-  EXPECT_EQ(last_message(), "[OUT OF MEMORY, Read 2 lines]");
+  EXPECT_EQ(last_message(), "[LINE TOO LONG, Read 2 lines]");
   EXPECT_EQ(buffer_text(), "a\nb");
   Buffer* bp = ed->current_buffer;
   EXPECT_TRUE(bp->flags & BF_TRUNCATED);
@@ -184,6 +212,40 @@ TEST_F(FindFile, OverlongLineTruncatesTheRead) {
   test_type("y");
   EXPECT_EQ(save_file(FALSE, 1), TRUE);
   EXPECT_EQ(get("big.txt"), "a\r\nb\r\n");
+}
+
+TEST_F(FindFile, CtrlZWithTextAfterItTruncatesTheRead) {
+  struct Case {
+    std::string bytes;
+    const char* message;
+    bool truncated;
+  };
+  const Case cases[] = {
+      {"a\r\nb\r\n\x1a", "[Read 2 lines]", false},  // the DOS end marker
+      {"a\r\nb\x1a", "[Read 2 lines]", false},
+      {"a\r\n\x1a\r\nmore\r\n", "[STOPPED AT CTRL-Z, Read 1 line]", true},
+      {"a\r\nb\x1a\x1a", "[STOPPED AT CTRL-Z, Read 2 lines]", true},
+  };
+  // Also with the Ctrl-Z as the last byte of the reader's first chunk.
+  for (int chunk : {FILE_CHUNK_SIZE, 4}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.bytes);
+      ed->chunk_size = chunk;
+      put("z.txt", c.bytes);
+      EXPECT_EQ(read_file_into_buffer("z.txt", false), TRUE);
+      EXPECT_EQ(last_message(), c.message);
+      EXPECT_EQ(bool(ed->current_buffer->flags & BF_TRUNCATED), c.truncated);
+    }
+  }
+  ed->chunk_size = FILE_CHUNK_SIZE;
+  // The mode line shows the cut, and saving asks first.
+  update(false);
+  EXPECT_EQ(test_row(23).substr(0, 4), "#===");
+  ed->current_buffer->flags |= BF_CHANGED;
+  test_type("n");
+  EXPECT_EQ(save_file(FALSE, 1), FALSE);
+  EXPECT_EQ(last_message(), "[Aborted]");
+  EXPECT_EQ(get("z.txt"), "a\r\nb\x1a\x1a");
 }
 
 TEST_F(FindFile, RunningOutOfMemoryKeepsWhatWasRead) {
@@ -434,31 +496,6 @@ TEST_F(WriteAndSave, DevicesAndFifosAreWrittenToNeverReplaced) {
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-TEST_F(WriteAndSave, FailedRenameNamesTheTemporaryFile) {
-  // A link to a file on another file system: the temporary file beside the
-  // link cannot be renamed over it.
-  std::string elsewhere = "/dev/shm/qw-file-test-XXXXXX";
-  if (!std::filesystem::exists("/dev/shm") || mkdtemp(elsewhere.data()) == nullptr)
-    GTEST_SKIP() << "no second file system";
-  put(elsewhere + "/t.txt", "old\r\n");
-  std::filesystem::create_symlink(elsewhere + "/t.txt", "link.txt");
-  ASSERT_EQ(find_file_buffer("link.txt", false), TRUE);
-  ASSERT_EQ(buffer_append_line(ed->current_buffer, "new"), TRUE);
-  ed->current_buffer->flags |= BF_CHANGED;
-  int status = save_file(FALSE, 1);
-  std::string message = last_message();
-  std::string old_text = get(elsewhere + "/t.txt");
-  std::filesystem::remove_all(elsewhere);
-  if (status == TRUE) GTEST_SKIP() << "/dev/shm is on the same file system";
-  EXPECT_EQ(status, FALSE);
-  ASSERT_EQ(message.rfind("[Wrote 2 lines, saved as l", 0), 0u) << message;
-  std::string temp = message.substr(strlen("[Wrote 2 lines, saved as "));
-  temp.pop_back();
-  EXPECT_EQ(get(temp), "old\r\nnew\r\n");
-  EXPECT_EQ(old_text, "old\r\n");
-  EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
-}
-
 TEST_F(WriteAndSave, SafeSaveOfALinkReplacesTheLinkedFile) {
   std::filesystem::create_directories("real");
   put("real/t.txt", "old\r\n");
@@ -469,6 +506,52 @@ TEST_F(WriteAndSave, SafeSaveOfALinkReplacesTheLinkedFile) {
   EXPECT_EQ(save_file(FALSE, 1), TRUE);
   EXPECT_TRUE(std::filesystem::is_symlink("link.txt"));
   EXPECT_EQ(get("real/t.txt"), "old\r\nmore\r\n");
+}
+
+TEST_F(WriteAndSave, AFileChangedOnDiskIsOverwrittenOnlyWhenConfirmed) {
+  put("shared.txt", "mine\r\n");
+  ASSERT_EQ(find_file_buffer("shared.txt", false), TRUE);
+  Buffer* bp = ed->current_buffer;
+  // Unchanged on disk: saved without a question, again and again.
+  for (int i = 0; i < 2; ++i) {
+    bp->flags |= BF_CHANGED;
+    EXPECT_EQ(save_file(FALSE, 1), TRUE);
+    EXPECT_EQ(last_message(), "[Wrote 1 line]");
+  }
+  EXPECT_FALSE(test_screen().starved);
+
+  // Another program writes the file: a new size, or the same size at
+  // another time.
+  for (bool same_size : {false, true}) {
+    SCOPED_TRACE(same_size);
+    put("shared.txt", same_size ? "ther\r\n" : "theirs\r\n");
+    if (same_size) {
+      timespec times[2] = {{0, UTIME_OMIT}, {1234567, 0}};
+      ASSERT_EQ(utimensat(AT_FDCWD, "shared.txt", times, 0), 0);
+    }
+    const std::string theirs = get("shared.txt");
+    bp->flags |= BF_CHANGED;
+    test_type("n");
+    EXPECT_EQ(save_file(FALSE, 1), FALSE);
+    EXPECT_EQ(last_message(), "[Aborted]");
+    EXPECT_EQ(get("shared.txt"), theirs);
+    test_type("y");
+    EXPECT_EQ(save_file(FALSE, 1), TRUE);
+    EXPECT_EQ(get("shared.txt"), "mine\r\n");
+  }
+
+  // A file written under a new name, or renamed, is known afresh.
+  test_type("other.txt\r");
+  ASSERT_EQ(write_file(FALSE, 1), TRUE);
+  bp->flags |= BF_CHANGED;
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  put("third.txt", "someone's\r\n");
+  test_type("third.txt\r");
+  ASSERT_EQ(change_file_name(FALSE, 1), TRUE);
+  bp->flags |= BF_CHANGED;
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  EXPECT_EQ(get("third.txt"), "mine\r\n");
+  EXPECT_FALSE(test_screen().starved);
 }
 
 TEST_F(WriteAndSave, ChangeFileName) {

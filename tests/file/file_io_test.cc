@@ -140,7 +140,7 @@ TEST_F(ReadRules, LineLengthLimit) {
   for (size_t lead : {size_t(0), size_t(FILE_CHUNK_SIZE - 100)}) {
     put("t.txt", std::string(lead, '\n') + "first\r\n" + longest + "L\r\nlast\r\n");
     ReadResult r = read_all("t.txt");
-    EXPECT_EQ(r.end, FIO_NO_MEMORY);
+    EXPECT_EQ(r.end, FIO_LINE_TOO_LONG);
     ASSERT_EQ(r.lines.size(), lead + 1);
     EXPECT_EQ(r.lines.back(), "first");
   }

@@ -26,6 +26,9 @@ TEST_F(KeyboardTest, StatusPeeksWithoutRemoving) {
   EXPECT_EQ(call(0x16, 0x0100).ax, 0x5000);  // the old service hides the E0h
   EXPECT_EQ(call(0x16, 0x0000).ax, 0x5000);
   EXPECT_TRUE(call(0x16, 0x1100).zflag());
+  console.type_key(0xE0, 0x00);  // alpha, given by its code: no grey key
+  EXPECT_EQ(call(0x16, 0x0100).ax, 0x00E0);
+  EXPECT_EQ(call(0x16, 0x0000).ax, 0x00E0);
 }
 
 TEST_F(KeyboardTest, KeysBeyondTheBiosRingWaitInOrder) {

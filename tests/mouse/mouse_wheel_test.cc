@@ -49,6 +49,9 @@ TEST_F(MouseWheel, TheWindowUnderThePointerScrollsAndTheCurrentOneStays) {
   EXPECT_EQ(ed->current_window, top);
   EXPECT_EQ(ed->current_buffer, top->buffer);
   EXPECT_EQ(mouse_event('h', 24, 0), FALSE);  // the message line
+  ed->term.cols = 40;                          // a narrower screen
+  EXPECT_EQ(mouse_event('h', 15, 40), FALSE);  // beside it
+  EXPECT_EQ(bottom->top_line, lines_forward(top_shows, ed->current_buffer->header, 3));
 }
 
 TEST_F(MouseWheel, EventsWithoutMeaningAreIgnoredQuietly) {

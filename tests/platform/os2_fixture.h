@@ -9,6 +9,7 @@
 #include "core/editor.h"
 #include "core/text_model_init.h"
 #include "display/virtual_screen.h"
+#include "macro/macro_init.h"
 #include "machine/host/headless_console.h"
 #include "machine/os2/system.h"
 #include "machine/os2/vio.h"
@@ -25,6 +26,7 @@ class Os2DriverTest : public ::testing::Test {
     editor_new(os2_terminal());
     vt_init();
     text_model_init();
+    macro_init();
   }
 
   static int display_cols() { return os2_driver().display_cols; }

@@ -9,6 +9,7 @@
 #include "core/editor.h"
 #include "core/text_model_init.h"
 #include "display/virtual_screen.h"
+#include "macro/macro_init.h"
 #include "machine/host/headless_console.h"
 #include "machine/pc/machine.h"
 #include "machine/pc/video.h"
@@ -25,6 +26,7 @@ class PcDriverTest : public ::testing::Test {
     editor_new(pc_terminal());
     vt_init();
     text_model_init();
+    macro_init();
   }
 
   // The character and attribute bytes video memory holds at display (row, col).

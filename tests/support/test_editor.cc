@@ -3,11 +3,13 @@
 #include "core/line.h"
 #include "core/text_model_init.h"
 #include "display/virtual_screen.h"
+#include "macro/macro_init.h"
 
 void start_test_editor(int rows, int cols) {
   editor_new(test_terminal(rows, cols));
   vt_init();
   text_model_init();
+  macro_init();
 }
 
 std::string buffer_text(Buffer* bp) {

@@ -33,8 +33,9 @@ class Session {
   ~Session();
 
   // The script, played in order each time the editor waits for a key.
-  // Terminal bytes arrive as one chunk: ESC followed by a key is Alt and
-  // that key, a lone ESC at the end of a chunk is the Escape key.
+  // Terminal bytes arrive as one chunk: ESC followed by a key the PC has an
+  // Alt code for is Alt and that key, a lone ESC at the end of a chunk is
+  // the Escape key.
   Session& type(std::string_view bytes);
   Session& key(uint8_t ascii, uint8_t scan);
   // Keeps the screen as it is when the editor next waits for a key.

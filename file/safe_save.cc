@@ -1,0 +1,104 @@
+#include "file/safe_save.h"
+
+#include <string>
+
+#include "core/editor.h"
+#include "display/message_line.h"
+#include "file/file_io.h"
+#include "file/file_transfer.h"
+#include "machine/runtime/environment.h"
+#include "machine/runtime/files.h"
+#include "machine/runtime/temp_names.h"
+
+namespace {
+
+// Names tried for a new file; each is random, so one taken by chance is
+// rare, and even a directory filled with planted names is tried long.
+constexpr int MAX_NAME_TRIES = 10000;
+
+std::string random_digits() { return std::to_string(runtime::random_number() & 0x7FFFFFFF); }
+
+// The temporary file beside the file: its directory, the first letter of
+// its name and a random number, taken only when no file has that name.
+// FIO_NOT_FOUND when every name tried was taken.
+int open_temporary(const std::string& target, std::string& temp) {
+  size_t last = target.find_last_of(":\\/");
+  size_t keep = last == std::string::npos ? 0 : last + 1;
+  if (keep < target.size()) ++keep;
+  int status = FIO_NOT_FOUND;
+  for (int tries = 0; tries < MAX_NAME_TRIES && status == FIO_NOT_FOUND; ++tries) {
+    temp = target.substr(0, keep) + random_digits();
+    status = file_open_new(temp.c_str(), target.c_str(), 0666);
+  }
+  return status;
+}
+
+// A copy of the old text where only this user can read it.
+bool keep_old_text(const char* target, std::string& copy) {
+  for (int tries = 0; tries < MAX_NAME_TRIES; ++tries) {
+    copy = std::string(runtime::temp_directory()) + "/qw" + random_digits();
+    bool exists = false;
+    runtime::FileHandle file = runtime::create_new_file(copy.c_str(), nullptr, 0600, exists);
+    if (!file && exists) continue;
+    if (!file) return false;
+    bool copied = runtime::copy_into(target, file.get());
+    if (runtime::close_file(std::move(file)) && copied) return true;
+    runtime::delete_file(copy.c_str());
+    return false;
+  }
+  return false;
+}
+
+bool restore(const char* target, const std::string& copy) {
+  runtime::FileHandle file = runtime::open_file(target, "w");
+  if (!file) return false;
+  bool copied = runtime::copy_into(copy.c_str(), file.get());
+  return runtime::close_file(std::move(file)) && copied;
+}
+
+int save_in_place(const char* target, int32_t& count) {
+  std::string copy;
+  if (!keep_old_text(target, copy)) {
+    ml_write("Cannot keep a copy of the old text");
+    return FIO_ERROR;
+  }
+  int status = file_open_write(target, "w");
+  if (status == FIO_OK) {
+    status = write_buffer_lines(count);
+    if (file_close() != FIO_OK) status = FIO_ERROR;
+    if (status != FIO_OK && !restore(target, copy)) {
+      // The copy is all that is left of the old text: it stays, and the
+      // message says where, after what went wrong.
+      std::string failure = ed->last_message;
+      ml_write("%s, old text kept in %s", failure.c_str(), copy.c_str());
+      return FIO_ERROR;
+    }
+  }
+  runtime::delete_file(copy.c_str());
+  return status;
+}
+
+}  // namespace
+
+int safe_save(const char* name, int32_t& count, std::string& saved_as) {
+  std::string target = name;
+  runtime::follow_links(name, target);
+  if (runtime::link_count(target.c_str()) > 1) return save_in_place(target.c_str(), count);
+  std::string temp;
+  int status = open_temporary(target, temp);
+  if (status == FIO_NOT_FOUND) {
+    ml_write("Cannot open file for writing");
+    return FIO_ERROR;
+  }
+  if (status != FIO_OK) return save_in_place(target.c_str(), count);
+  status = write_buffer_lines(count);
+  if (file_close() != FIO_OK) status = FIO_ERROR;
+  if (status != FIO_OK) {
+    // The old file is untouched; a partial copy is of no use to anyone.
+    runtime::delete_file(temp.c_str());
+    return status;
+  }
+  if (runtime::replace_file(temp.c_str(), target.c_str())) return FIO_OK;
+  saved_as = temp;
+  return FIO_DELETE_FAILED;
+}
