@@ -97,6 +97,14 @@ int run_unbound_mouse_key(KeyCode c) {
   return status;
 }
 
+// Said once for each step that was too large to keep, after the command
+// that made it has written its own messages.
+void report_undo_refusal() {
+  if (!ed->undo_too_large) return;
+  ed->undo_too_large = false;
+  ml_write("[Too large to undo]");
+}
+
 }  // namespace
 
 int run_command_key(KeyCode c, int f, int16_t n) {
@@ -122,6 +130,7 @@ int command_loop() {
     uint16_t kept_flags = ed->last_command_flags;
     run_binding(ed->cmdhook, FALSE, 1);
     ed->last_command_flags = kept_flags;
+    report_undo_refusal();
     update(false);
     ed->discmd = true;
     ed->disinp = true;
@@ -145,6 +154,8 @@ int command_loop() {
     if ((c & KF_META) && (is_digit(unprefixed) || unprefixed == '-') && !find_binding(c))
       read_meta_argument(c, f, n);
     if (c == ed->universal_argument_key) read_universal_argument(c, f, n);
+    // A keyboard macro being played is one command, as a macro is.
+    if (ed->kbd_macro_mode != KBD_PLAY) undo_next_command();
     run_command_key(c, f, n);
   }
 }

@@ -19,6 +19,7 @@
 #include "edit/fences.h"
 #include "edit/motion_commands.h"
 #include "edit/region_commands.h"
+#include "edit/undo_commands.h"
 #include "edit/word_commands.h"
 #include "file/cipher.h"
 #include "file/file_commands.h"
@@ -162,6 +163,7 @@ constexpr CommandEntry listed_commands[] = {
     {"quote-character", quote_character},
     {"re-tag-word", re_tag_word},
     {"read-file", read_file},
+    {"redo", redo},
     {"redraw-display", redraw_display},
     {"remove-mark", remove_mark},
     {"replace-string", replace_string},
@@ -194,6 +196,7 @@ constexpr CommandEntry listed_commands[] = {
     {"trim-region", trim_line},
     {"unbind-key", unbind_key},
     {"undent-region", undent_region},
+    {"undo", undo},
     {"universal-argument", universal_argument},
     {"unmark-buffer", unmark_buffer},
     {"update-screen", update_screen},

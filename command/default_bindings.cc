@@ -16,6 +16,7 @@
 #include "edit/fences.h"
 #include "edit/motion_commands.h"
 #include "edit/region_commands.h"
+#include "edit/undo_commands.h"
 #include "edit/word_commands.h"
 #include "file/cipher.h"
 #include "file/file_commands.h"
@@ -207,6 +208,9 @@ constexpr DefaultBinding table[] = {
     {key("S-FN9"), execute_macro_number<9>},
     {key("S-FN0"), execute_macro_number<10>},
     {key("^?"), delete_previous_character},
+    {key("^_"), undo},
+    {key("^XU"), undo},
+    {key("M-_"), redo},
 };
 
 constexpr bool codes_unique() {

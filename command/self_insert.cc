@@ -9,6 +9,7 @@
 #include "edit/cmode.h"
 #include "edit/columns.h"
 #include "edit/fences.h"
+#include "edit/word_chars.h"
 #include "file/file_commands.h"
 
 namespace {
@@ -47,6 +48,7 @@ int insert_text_char(int c, int16_t n) {
   ed->last_command_flags = 0;
   if (ed->current_buffer->modes & MD_VIEW) return refuse_in_view_mode();
   if (n < 0) return FALSE;
+  UndoTyping pasting(StepOrigin::PASTED, false, n);
   if (c != '\r') return n == 0 ? TRUE : line_insert(n, c);
   for (; n > 0; --n)
     if (line_newline() != TRUE) return FALSE;
@@ -71,8 +73,12 @@ int self_insert(KeyCode c, int16_t n) {
   ed->this_command_flags = 0;
   uint16_t modes = bp->modes;
   if (modes & MD_VIEW) return refuse_in_view_mode();
-  if (modes & (MD_OVER | MD_REP)) overwrite_at_dot(modes);
-  int status = insert_typed(c, n, modes);
+  int status;
+  {
+    UndoTyping typing(StepOrigin::TYPED, is_word_char(c), n);
+    if (modes & (MD_OVER | MD_REP)) overwrite_at_dot(modes);
+    status = insert_typed(c, n, modes);
+  }
   if ((modes & MD_CMODE) && (c == '}' || c == ')' || c == ']')) flash_matching_fence(c);
   if (modes & MD_ASAVE) count_auto_save();
   ed->last_command_flags = ed->this_command_flags;

@@ -8,6 +8,7 @@
 #include "core/line.h"
 #include "core/memory.h"
 #include "core/position_fixup.h"
+#include "core/undo_history.h"
 #include "display/message_line.h"
 #include "edit/region.h"
 
@@ -86,6 +87,7 @@ int buffer_clear(Buffer* bp) {
     if (status != TRUE) return status;
   }
   bp->flags &= uint8_t(~BF_CHANGED);
+  undo_release(bp);
   release_narrowing(bp);
   move_positions_to_header(bp);
   Line* header = bp->header;

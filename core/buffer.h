@@ -5,6 +5,7 @@
 #include "core/status.h"
 
 struct Line;
+struct UndoHistory;
 
 inline constexpr int NUM_MARKS = 10;
 inline constexpr int MAX_FILE_NAME = 80;
@@ -63,6 +64,7 @@ struct Buffer {
   // buffer is written back the same way, so a Unix file stays one.
   bool lf_line_ends;
   FileStamp disk;
+  UndoHistory* undo_history;       // its changes for undo and redo; none until the first
 };
 
 Buffer* buffer_find(const char* name, bool create, uint8_t flags);

@@ -64,6 +64,7 @@ int name_buffer(int, int16_t) {
 
 int unmark_buffer(int, int16_t) {
   ed->current_buffer->flags &= uint8_t(~BF_CHANGED);
+  undo_mark_saved(ed->current_buffer);
   update_mode_lines();
   return TRUE;
 }

@@ -5,6 +5,7 @@
 
 #include "core/editor.h"
 #include "core/position_fixup.h"
+#include "core/undo_record.h"
 #include "display/message_line.h"
 
 Line* line_alloc(int n) {
@@ -23,10 +24,14 @@ Line* line_alloc(int n) {
 void line_release(Line* lp) { model_release(lp, line_bytes(lp->size)); }
 
 void line_free(Line* lp) {
+  UndoMark at = undo_mark(lp);
+  undo_record(at, UNDO_DELETE, 0, lp->text(), lp->used, true);
+  Line* next = lp->next;
   fixup_free(lp);
   lp->prev->next = lp->next;
   lp->next->prev = lp->prev;
   line_release(lp);
+  undo_follow(at, next);
 }
 
 void line_changed(int window_flags) {
@@ -52,6 +57,7 @@ int buffer_append_bytes(Buffer* bp, const char* bytes, int n) {
   header->prev->next = lp;
   header->prev = lp;
   if (bp->dot_line == header) bp->dot_line = lp;
+  undo_forget_lines(bp);
   return TRUE;
 }
 

@@ -44,6 +44,11 @@ void line_release(Line* lp);
 void line_free(Line* lp);
 void line_changed(int window_flags);
 int line_insert(int n, int c);
+// The n bytes at the dot, as line_insert puts in n copies of one.
+int line_insert_bytes(const uint8_t* bytes, int n);
+// Replaces the byte at the offset of lp, a line of the current buffer, in
+// place; the caller raises the window flags.
+void line_set_byte(Line* lp, int offset, int c);
 int line_insert_string(const char* s);
 int line_overwrite_char(int c);
 int line_overwrite_string(const char* s);

@@ -5,15 +5,19 @@
 #include "core/editor.h"
 #include "core/line.h"
 #include "core/position_fixup.h"
+#include "core/undo_record.h"
 #include "edit/motion_commands.h"
 
 namespace {
 
 // Removes c bytes at offset p of the dot line.
 void close_gap(Line* lp, int p, int c) {
+  UndoMark at = undo_mark(lp);
+  undo_record(at, UNDO_DELETE, p, lp->text() + p, c, false);
   std::memmove(lp->text() + p, lp->text() + p + c, size_t(lp->used - p - c));
   lp->used = int16_t(lp->used - c);
   fixup_delete(lp, p, c);
+  undo_follow(at, lp);
 }
 
 int delete_forward(int32_t n, bool kill) {

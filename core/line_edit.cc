@@ -5,6 +5,7 @@
 #include "core/editor.h"
 #include "core/line.h"
 #include "core/position_fixup.h"
+#include "core/undo_record.h"
 #include "display/message_line.h"
 #include "edit/motion_commands.h"
 
@@ -38,7 +39,9 @@ int line_too_long() {
   return FALSE;
 }
 
-int insert_at_end(int n, int c) {
+// The n bytes of an insertion are written by fill(destination).
+template <typename Fill>
+int insert_at_end(int n, Fill fill) {
   Window* wp = ed->current_window;
   if (wp->dot_offset != 0) {
     ml_write("bug: linsert");
@@ -46,18 +49,22 @@ int insert_at_end(int n, int c) {
   }
   Line* lp = line_alloc(grown_room(n));
   if (!lp) return FALSE;
+  Line* header = ed->current_buffer->header;
+  UndoMark at = undo_mark(header);
   line_changed(WF_EDIT);
   lp->used = int16_t(n);
-  std::memset(lp->text(), c, size_t(n));
-  link_before(lp, ed->current_buffer->header);
+  fill(lp->text());
+  link_before(lp, header);
   wp->dot_line = lp;
   wp->dot_offset = int16_t(n);
+  // A line made at the end brings its line break with it.
+  undo_record(at, UNDO_INSERT, 0, lp->text(), n, true);
+  undo_follow(at, lp);
   return TRUE;
 }
 
-}  // namespace
-
-int line_insert(int n, int c) {
+template <typename Fill>
+int insert_at_dot(int n, Fill fill) {
   if (in_view_mode()) return refuse_in_view_mode();
   if (!allow_text_change(ed->current_buffer)) return FALSE;
   if (n == 0) return TRUE;
@@ -65,12 +72,15 @@ int line_insert(int n, int c) {
   Window* wp = ed->current_window;
   Line* lp = wp->dot_line;
   if (n > MAX_LINE_LENGTH - lp->used) return line_too_long();
-  if (lp == ed->current_buffer->header) return insert_at_end(n, c);
+  if (lp == ed->current_buffer->header) return insert_at_end(n, fill);
   int p = wp->dot_offset;
   Line* target = lp;
   if (lp->used + n > lp->size) {
     target = line_alloc(grown_room(lp->used + n));
     if (!target) return FALSE;
+  }
+  UndoMark at = undo_mark(lp);
+  if (target != lp) {
     std::memcpy(target->text(), lp->text(), size_t(p));
     std::memcpy(target->text() + p + n, lp->text() + p, size_t(lp->used - p));
     target->used = int16_t(lp->used + n);
@@ -80,10 +90,29 @@ int line_insert(int n, int c) {
     lp->used = int16_t(lp->used + n);
   }
   line_changed(WF_EDIT);
-  std::memset(target->text() + p, c, size_t(n));
+  fill(target->text() + p);
   fixup_insert(lp, target, p, n);
   if (target != lp) line_release(lp);
+  undo_record(at, UNDO_INSERT, p, target->text() + p, n, false);
+  undo_follow(at, target);
   return TRUE;
+}
+
+}  // namespace
+
+int line_insert(int n, int c) {
+  return insert_at_dot(n, [n, c](uint8_t* to) { std::memset(to, c, size_t(n)); });
+}
+
+int line_insert_bytes(const uint8_t* bytes, int n) {
+  return insert_at_dot(n, [bytes, n](uint8_t* to) { std::memcpy(to, bytes, size_t(n)); });
+}
+
+void line_set_byte(Line* lp, int offset, int c) {
+  UndoMark at = undo_mark(lp);
+  undo_record_change(at, offset, lp->text()[offset], uint8_t(c));
+  lp->text()[offset] = uint8_t(c);
+  undo_follow(at, lp);
 }
 
 int line_newline() {
@@ -93,12 +122,15 @@ int line_newline() {
   int p = ed->current_window->dot_offset;
   Line* front = line_alloc(p);
   if (!front) return FALSE;
+  UndoMark at = undo_mark(lp);
   line_changed(WF_HARD);
   std::memcpy(front->text(), lp->text(), size_t(p));
   std::memmove(lp->text(), lp->text() + p, size_t(lp->used - p));
   lp->used = int16_t(lp->used - p);
   link_before(front, lp);
   fixup_split(lp, front, p);
+  undo_record(at, UNDO_INSERT, p, nullptr, 0, true);
+  undo_follow(at, lp, 1);
   return TRUE;
 }
 
@@ -115,25 +147,31 @@ int line_join() {
   }
   int u1 = first->used, u2 = second->used;
   if (u2 > MAX_LINE_LENGTH - u1) return line_too_long();
-  if (u2 <= first->size - u1) {
+  Line* joined = first;
+  if (u2 > first->size - u1) {
+    joined = line_alloc(u1 + u2);
+    if (!joined) return FALSE;
+  }
+  UndoMark at = undo_mark(first);
+  undo_record(at, UNDO_DELETE, u1, nullptr, 0, true);
+  if (joined == first) {
     std::memcpy(first->text() + u1, second->text(), size_t(u2));
     fixup_join(first, second, first, u1);
     first->used = int16_t(u1 + u2);
     first->next = second->next;
     second->next->prev = first;
     line_release(second);
-    return TRUE;
+  } else {
+    std::memcpy(joined->text(), first->text(), size_t(u1));
+    std::memcpy(joined->text() + u1, second->text(), size_t(u2));
+    joined->prev = first->prev;
+    joined->next = second->next;
+    first->prev->next = joined;
+    second->next->prev = joined;
+    fixup_join(first, second, joined, u1);
+    line_release(first);
+    line_release(second);
   }
-  Line* joined = line_alloc(u1 + u2);
-  if (!joined) return FALSE;
-  std::memcpy(joined->text(), first->text(), size_t(u1));
-  std::memcpy(joined->text() + u1, second->text(), size_t(u2));
-  joined->prev = first->prev;
-  joined->next = second->next;
-  first->prev->next = joined;
-  second->next->prev = joined;
-  fixup_join(first, second, joined, u1);
-  line_release(first);
-  line_release(second);
+  undo_follow(at, joined);
   return TRUE;
 }

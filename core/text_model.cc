@@ -25,5 +25,6 @@ TextModel::~TextModel() {
     release_large_lines(memory, bp->header->next, bp->header);
     release_large_lines(memory, bp->narrow_top, nullptr);
     release_large_lines(memory, bp->narrow_bottom, nullptr);
+    undo_release(bp);
   }
 }

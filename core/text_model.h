@@ -7,6 +7,7 @@
 #include "core/kill_buffer.h"
 #include "core/memory.h"
 #include "core/screen.h"
+#include "core/undo_history.h"
 #include "core/window.h"
 
 inline constexpr int LINE_TEXT_SIZE = 128;
@@ -36,6 +37,12 @@ struct TextModel {
   int16_t kill_skip = 0;             // free bytes at the front of kill_head
 
   char line_text[LINE_TEXT_SIZE] = "";  // result of current_line_text
+
+  // The command turn whose changes go into one undo step; the command loop
+  // advances it. Never 0, which marks closed steps.
+  uint32_t undo_serial = 1;
+  StepOrigin undo_origin = StepOrigin::OTHER;  // how the change being made came about
+  bool undo_too_large = false;  // a step was too large to keep, not yet said
 
   TextModel() = default;
   TextModel(const TextModel&) = delete;

@@ -81,10 +81,9 @@ int transpose_characters(int, int16_t) {
   Line* lp = wp->dot_line;
   int at = wp->dot_offset == lp->used ? lp->used - 1 : wp->dot_offset;
   if (at < 1) return FALSE;
-  uint8_t* text = lp->text();
-  uint8_t before = text[at - 1];
-  text[at - 1] = text[at];
-  text[at] = before;
+  uint8_t before = lp->text()[at - 1];
+  line_set_byte(lp, at - 1, lp->text()[at]);
+  line_set_byte(lp, at, before);
   line_changed(WF_EDIT);
   return TRUE;
 }

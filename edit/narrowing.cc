@@ -1,5 +1,6 @@
 #include "core/editor.h"
 #include "core/position_fixup.h"
+#include "core/undo_history.h"
 #include "display/message_line.h"
 #include "edit/region.h"
 #include "edit/region_commands.h"
@@ -108,6 +109,7 @@ int narrow_to_region(int, int16_t) {
   });
   flag_windows_on(bp);
   bp->flags |= BF_NARROWED;
+  undo_forget_lines(bp);
   ml_write("[Buffer is narrowed]");
   return TRUE;
 }
@@ -136,6 +138,7 @@ int widen_from_region(int, int16_t) {
   }
   flag_windows_on(bp);
   bp->flags &= uint8_t(~BF_NARROWED);
+  undo_forget_lines(bp);
   ml_write("[Buffer is widened]");
   return TRUE;
 }
@@ -144,4 +147,5 @@ void release_narrowing(Buffer* bp) {
   restore_above(bp);
   restore_below(bp);
   bp->flags &= uint8_t(~BF_NARROWED);
+  undo_forget_lines(bp);
 }

@@ -19,10 +19,20 @@ int change_region_case(bool upper) {
   int status = region_get(&r);
   if (status != TRUE) return status;
   line_changed(WF_HARD);
-  return region_walk(r, [upper](uint8_t* byte) {
-    if (byte) *byte = uint8_t(upper ? to_upper(*byte) : to_lower(*byte));
-    return TRUE;
-  });
+  Line* lp = r.start_line;
+  int offset = r.start_offset;
+  for (int32_t i = 0; i < r.size; ++i) {
+    if (offset == lp->used) {
+      lp = lp->next;
+      offset = 0;
+      continue;
+    }
+    int c = lp->text()[offset];
+    int changed = upper ? to_upper(c) : to_lower(c);
+    if (changed != c) line_set_byte(lp, offset, changed);
+    ++offset;
+  }
+  return TRUE;
 }
 
 // Runs per_line(count) on each line of the region from the first down,

@@ -1,5 +1,6 @@
 #include "command/command_loop.h"
 #include "core/editor.h"
+#include "core/line.h"
 #include "edit/char_class.h"
 #include "edit/motion_commands.h"
 #include "edit/word_chars.h"
@@ -50,7 +51,8 @@ int change_word_case(int16_t n, Convert convert) {
       uint8_t* byte = byte_at_dot();
       int changed = convert(*byte, first);
       if (changed != *byte) {
-        *byte = uint8_t(changed);
+        Window* wp = ed->current_window;
+        line_set_byte(wp->dot_line, wp->dot_offset, changed);
         line_changed(WF_HARD);
       }
       first = false;

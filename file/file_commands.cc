@@ -36,6 +36,7 @@ int write_named(const char* prompt, const char* mode) {
     stamp_from_file_name(bp);
   }
   bp->flags &= uint8_t(~BF_CHANGED);
+  undo_mark_saved(bp);
   update_mode_lines();
   return TRUE;
 }
@@ -117,6 +118,7 @@ int save_file(int, int16_t) {
   int status = write_buffer_to_file(bp->file_name, "w");
   if (status == TRUE) {
     bp->flags &= uint8_t(~BF_CHANGED);
+    undo_mark_saved(bp);
     stamp_from_file_name(bp);
     update_mode_lines();
   }

@@ -3,6 +3,7 @@
 #include "command/command_loop.h"
 #include "core/editor.h"
 #include "core/line.h"
+#include "core/undo_record.h"
 #include "display/message_line.h"
 #include "file/cipher.h"
 #include "file/file_commands.h"
@@ -105,6 +106,7 @@ int insert_file_at_dot(const char* file_name) {
   ed->term.kbd_close();
   // The new lines go in after the line before the dot, one after another.
   Line* before = wp->dot_line->prev;
+  UndoMark at = undo_mark(wp->dot_line);
   wp->dot_line = before;
   wp->dot_offset = 0;
   for (int i = 0; i < NUM_MARKS; ++i) {
@@ -130,6 +132,8 @@ int insert_file_at_dot(const char* file_name) {
   }
   file_close();
   ed->term.kbd_open();
+  undo_record_lines(at, before->next, count);
+  undo_follow(at, wp->dot_line->next, count);
   wp->mark_line[0] = wp->mark_line[0]->next;
   report_line_count(end, "Inserted", count);
   wp->dot_line = wp->dot_line->next;

@@ -192,8 +192,12 @@ constexpr ListedBinding listed_bindings[] = {
     {"S-FN9", "execute-macro-9"},
     {"S-FN0", "execute-macro-10"},
     {"^?", "delete-previous-character"},
+    // Beyond the documented defaults.
+    {"^_", "undo"},
+    {"^XU", "undo"},
+    {"M-_", "redo"},
 };
-static_assert(std::size(listed_bindings) == 175);
+static_assert(std::size(listed_bindings) == 175 + 3);
 
 // Each listed binding whose command exists is in the table, in the listed
 // order, and the table holds nothing else.

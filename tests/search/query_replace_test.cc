@@ -1,6 +1,8 @@
 #include <string>
 
 #include "core/buffer.h"
+#include "core/undo_history.h"
+#include "edit/undo_commands.h"
 #include "search/replace_commands.h"
 #include "tests/search/search_fixture.h"
 
@@ -117,4 +119,20 @@ TEST_F(SearchTest, QueryUndoPutsBackZeroBytes) {
   EXPECT_EQ(query_replace_string(FALSE, 1), TRUE);
   EXPECT_EQ(buffer_text(), text);
   EXPECT_EQ(message(), "0 substitutions");
+}
+
+// The answer "u" takes back one replacement within the run; the undo command
+// afterwards takes back the whole run.
+TEST_F(SearchTest, QueryReplaceRunIsOneUndoStep) {
+  load("a a a a");
+  undo_next_command();
+  test_type("a\x1b" "b\x1b" "yuynyn");
+  EXPECT_EQ(query_replace_string(FALSE, 1), TRUE);
+  EXPECT_EQ(buffer_text(), "b a b a");
+  undo_next_command();
+  EXPECT_EQ(undo(FALSE, 1), TRUE);
+  EXPECT_EQ(buffer_text(), "a a a a");
+  undo_next_command();
+  EXPECT_EQ(redo(FALSE, 1), TRUE);
+  EXPECT_EQ(buffer_text(), "b a b a");
 }

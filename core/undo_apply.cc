@@ -1,0 +1,212 @@
+#include "core/undo_apply.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/editor.h"
+#include "core/line.h"
+#include "core/position_fixup.h"
+#include "core/undo_history.h"
+#include "core/undo_lines.h"
+
+namespace {
+
+const uint8_t* text_begin(const UndoStep& s, size_t i) {
+  return reinterpret_cast<const uint8_t*>(s.text.data()) + s.records[i].text_start;
+}
+
+const uint8_t* text_end(const UndoStep& s, size_t i) {
+  size_t end = i + 1 < s.records.size() ? size_t(s.records[i + 1].text_start) : s.text.size();
+  return reinterpret_cast<const uint8_t*>(s.text.data()) + end;
+}
+
+// The line breaks in a record's text and the bytes after the last one.
+struct Extent {
+  int32_t breaks = 0;
+  int32_t tail = 0;
+};
+
+// Text that, put in at the start of a line, makes whole lines of its own.
+bool whole_lines(const Extent& e) { return e.breaks > 0 && e.tail == 0; }
+
+Extent extent_of(const uint8_t* p, const uint8_t* end) {
+  Extent e;
+  while (p < end) {
+    if (*p == UNDO_BREAK) {
+      ++e.breaks;
+      e.tail = 0;
+    } else {
+      if (*p == UNDO_ESCAPE) ++p;
+      ++e.tail;
+    }
+    ++p;
+  }
+  return e;
+}
+
+// Whether reverting the step, newest change first, stays within the lines
+// narrowing left in the ring. `end` is the number of the header: the
+// position there is the start of the first line hidden below, where only
+// whole lines can come and go.
+bool fits_narrowing(UndoHistory& h, Buffer* bp, const UndoStep& s) {
+  int32_t first = undo_first_number(h, bp);
+  int32_t end = first + undo_ring_lines(bp);
+  for (size_t i = s.records.size(); i-- > 0;) {
+    const UndoRecord& r = s.records[i];
+    if (r.line < first) return false;
+    if (r.kind == UNDO_CHANGE) {
+      if (r.line >= end) return false;
+      continue;
+    }
+    Extent e = extent_of(text_begin(s, i), text_end(s, i));
+    bool lines = r.offset == 0 && whole_lines(e);
+    if (r.kind == UNDO_INSERT) {
+      int32_t last = r.line + e.breaks;
+      if (last > end || (last == end && !lines)) return false;
+      end -= e.breaks;
+    } else {
+      if (r.line > end || (r.line == end && !lines)) return false;
+      end += e.breaks;
+    }
+  }
+  return true;
+}
+
+// Whether the text from offset of lp on reads as the record's text.
+bool text_matches(Buffer* bp, Line* lp, int offset, const uint8_t* p, const uint8_t* end) {
+  while (p < end) {
+    if (lp == bp->header) return false;
+    uint8_t c = *p++;
+    if (c == UNDO_BREAK) {
+      if (offset != lp->used) return false;
+      lp = lp->next;
+      offset = 0;
+      continue;
+    }
+    if (c == UNDO_ESCAPE) c = *p++;
+    if (offset >= lp->used || lp->text()[offset] != c) return false;
+    ++offset;
+  }
+  return true;
+}
+
+// Inserts the record's text at the dot. At the end of the buffer each run
+// of bytes makes a line of its own, line break included.
+int put_back(Buffer* bp, const uint8_t* p, const uint8_t* end) {
+  Window* wp = ed->current_window;
+  std::string unescaped;
+  while (p < end) {
+    const uint8_t* run = p;
+    bool escaped = false;
+    for (; p < end && *p != UNDO_BREAK; ++p)
+      if (*p == UNDO_ESCAPE) {
+        escaped = true;
+        ++p;
+      }
+    const uint8_t* bytes = run;
+    int n = int(p - run);
+    if (escaped) {
+      unescaped.clear();
+      for (const uint8_t* q = run; q < p; ++q) unescaped += char(*q == UNDO_ESCAPE ? *++q : *q);
+      bytes = reinterpret_cast<const uint8_t*>(unescaped.data());
+      n = int(unescaped.size());
+    }
+    bool line_break = p < end;
+    if (line_break) ++p;
+    bool at_end = wp->dot_line == bp->header;
+    if (n > 0 && line_insert_bytes(bytes, n) != TRUE) return FALSE;
+    if (!line_break) continue;
+    if (at_end && n > 0) {
+      wp->dot_line = bp->header;
+      wp->dot_offset = 0;
+    } else if (line_newline() != TRUE) {
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+UndoOutcome revert(UndoHistory& h, Buffer* bp, const UndoStep& s, size_t i) {
+  const UndoRecord& r = s.records[i];
+  const uint8_t* text = text_begin(s, i);
+  const uint8_t* end = text_end(s, i);
+  Line* lp = undo_line_numbered(h, bp, r.line);
+  if (!lp || r.offset > lp->used) return UNDO_LOST;
+  Window* wp = ed->current_window;
+  wp->dot_line = lp;
+  wp->dot_offset = r.offset;
+  switch (r.kind) {
+    case UNDO_INSERT:
+      if (!text_matches(bp, lp, r.offset, text, end)) return UNDO_LOST;
+      return line_delete(r.length, false) == TRUE ? UNDO_DONE : UNDO_FAILED;
+    case UNDO_DELETE:
+      if (lp == bp->header && !whole_lines(extent_of(text, end))) return UNDO_LOST;
+      return put_back(bp, text, end) == TRUE ? UNDO_DONE : UNDO_FAILED;
+    case UNDO_CHANGE:
+      if (lp == bp->header || r.offset + r.length > lp->used) return UNDO_LOST;
+      for (int32_t k = 0; k < r.length; ++k)
+        if (lp->text()[r.offset + k] != text[2 * k + 1]) return UNDO_LOST;
+      line_changed(WF_EDIT);
+      for (int32_t k = 0; k < r.length; ++k) line_set_byte(lp, r.offset + k, text[2 * k]);
+      return UNDO_DONE;
+  }
+  return UNDO_LOST;
+}
+
+void count_as_unchanged(Buffer* bp) {
+  if (!(bp->flags & BF_CHANGED)) return;
+  bp->flags &= uint8_t(~BF_CHANGED);
+  for_each_window([bp](Window* wp) {
+    if (wp->buffer == bp) wp->flags |= WF_MODE;
+  });
+}
+
+}  // namespace
+
+UndoOutcome undo_apply(bool redo) {
+  Buffer* bp = ed->current_buffer;
+  if (!bp->undo_history) return UNDO_NOTHING;
+  UndoHistory& h = *bp->undo_history;
+  std::deque<UndoStep>& from = redo ? h.redo : h.undo;
+  std::deque<UndoStep>& to = redo ? h.undo : h.redo;
+  if (from.empty()) return UNDO_NOTHING;
+  UndoStep& step = from.back();
+  if ((bp->flags & BF_NARROWED) && !fits_narrowing(h, bp, step)) return UNDO_OUTSIDE_NARROWING;
+
+  // The way back leads to the state this step left.
+  UndoStep inverse;
+  inverse.id = step.id;
+  h.bytes += inverse.bytes();
+  h.applying = &inverse;
+  UndoOutcome outcome = UNDO_DONE;
+  int32_t dot_line = 0;
+  int dot_offset = 0;
+  for (size_t i = step.records.size(); i-- > 0 && outcome == UNDO_DONE;) {
+    outcome = revert(h, bp, step, i);
+    dot_line = step.records[i].line;
+    dot_offset = step.records[i].offset;
+  }
+  h.applying = nullptr;
+  if (outcome != UNDO_DONE) {
+    undo_clear(h);
+    h.known_line = nullptr;
+    return outcome;
+  }
+  bool moved = !step.records.empty();
+  h.bytes -= step.bytes();
+  from.pop_back();
+  to.push_back(std::move(inverse));
+  undo_trim(h, 0);
+
+  Window* wp = ed->current_window;
+  if (moved) {
+    Line* lp = undo_line_numbered(h, bp, dot_line);
+    if (lp) {
+      wp->dot_line = lp;
+      wp->dot_offset = int16_t(std::min<int>(dot_offset, lp->used));
+    }
+    wp->flags |= WF_MOVE;
+  }
+  if (undo_state(h) == h.saved_id) count_as_unchanged(bp);
+  return UNDO_DONE;
+}
