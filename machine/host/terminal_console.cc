@@ -198,9 +198,9 @@ class RealTerminal final : public TerminalConsole {
   }
 
   void write_text(std::string_view text) override {
-    if (!child_screen_) return;
+    if (!child_screen_ && !suspended_) return;
     send(std::string(text));
-    text_after_child_ = true;
+    if (child_screen_) text_after_child_ = true;
   }
 
  private:

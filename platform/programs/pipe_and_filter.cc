@@ -33,20 +33,27 @@ bool make_temp_file(runtime::TempFile& file, const char* prefix) {
 
 // What the filter changes in the buffer while its text goes through the
 // temporary files, and puts back afterwards.
+// The file's line ends and its stamp stay those of the buffer's own file,
+// not of the filter's output.
 class FilteredBuffer {
  public:
-  explicit FilteredBuffer(Buffer* bp) : bp_(bp), modes_(bp->modes) {
+  explicit FilteredBuffer(Buffer* bp)
+      : bp_(bp), modes_(bp->modes), lf_line_ends_(bp->lf_line_ends), disk_(bp->disk) {
     std::strcpy(file_name_, bp->file_name);
     bp->modes &= uint16_t(~MD_CRYPT);
   }
   ~FilteredBuffer() {
     std::strcpy(bp_->file_name, file_name_);
     bp_->modes = modes_;
+    bp_->lf_line_ends = lf_line_ends_;
+    bp_->disk = disk_;
   }
 
  private:
   Buffer* bp_;
   uint16_t modes_;
+  bool lf_line_ends_;
+  FileStamp disk_;
   char file_name_[MAX_FILE_NAME];
 };
 

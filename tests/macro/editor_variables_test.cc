@@ -125,6 +125,20 @@ TEST_F(EditorVariables, AssignmentsThatRedrawMarkTheWindows) {
 }
 
 // A tab width below 1 would leave no tab stops.
+TEST_F(EditorVariables, ModesAndFileNameAsASaveSeesThem) {
+  // CRYPT changes what a save writes, so setting it is a change.
+  Buffer* bp = ed->current_buffer;
+  bp->flags = 0;
+  EXPECT_EQ(assign("$cmode", "1"), TRUE);
+  EXPECT_FALSE(bp->flags & BF_CHANGED);
+  EXPECT_EQ(assign("$cmode", "129"), TRUE);
+  EXPECT_TRUE(bp->flags & BF_CHANGED);
+  // Another file name: what was known of the old file does not hold.
+  bp->disk.known = true;
+  EXPECT_EQ(assign("$cfname", "other.txt"), TRUE);
+  EXPECT_FALSE(bp->disk.known);
+}
+
 TEST_F(EditorVariables, HardTabBelowOneIsRefused) {
   EXPECT_EQ(assign("$hardtab", "0"), FALSE);
   EXPECT_EQ(ed->hardtab, 8);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "command/bindings.h"
 #include "command/command_table.h"
 #include "core/editor.h"
 #include "macro/macro_commands.h"
@@ -213,6 +214,19 @@ TEST_F(CommandFiles, ABufferOfTheSameNameIsLeftAlone) {
   EXPECT_EQ(lines_of("same.cmd"), "my text");
   EXPECT_EQ(buffer_find("same.cmd", false, 0), mine);
   EXPECT_EQ(main_text(), "x");
+}
+
+// A command file's buffer is current only while it is read, with no window
+// on it: a $readhook that edits must not run then.
+TEST_F(CommandFiles, TheReadHookIsNotRunForTheRead) {
+  file("hooked.cmd", "insert-string ran\n");
+  macro_buffer("[hook]", {"set %ran yes", "end-of-file", "insert-string hook"});
+  ASSERT_EQ(bind_hook_by_name(ed->readhook, "hook"), TRUE);
+  std::string line = "execute-file " + path("hooked.cmd");
+  EXPECT_EQ(run_command_line(line.c_str()), TRUE);
+  EXPECT_EQ(main_text(), "ran");
+  EXPECT_EQ(value_of("%ran"), "ERROR");
+  EXPECT_STREQ(binding_target_name(&ed->readhook), "[hook]");
 }
 
 }  // namespace
