@@ -249,6 +249,8 @@ TEST_F(EditorVariables, WindowsScreensAndTheTerminalArea) {
   std::string first = variable("curwind");
   EXPECT_EQ(assign("$curwind", first == "1" ? "2" : "1"), TRUE);
   EXPECT_NE(variable("curwind"), first);
+  EXPECT_EQ(assign("$curwind", "9"), FALSE);  // no such window: the macro must not go on
+  EXPECT_STREQ(ed->last_message, "Window number out of range");
   EXPECT_EQ(assign("$curwidth", "5"), FALSE);  // narrower than any screen may be
   EXPECT_EQ(assign("$curwidth", "60"), TRUE);
   EXPECT_EQ(ed->term.cols, 60);
