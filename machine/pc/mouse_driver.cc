@@ -33,8 +33,11 @@ void MouseDriver::clip() {
 }
 
 void MouseDriver::follow(const host::MouseEvent& event) {
-  x_ = event.col * pixels_per_column();
-  y_ = event.row * 8;
+  // A report can name any cell a number holds: taken as the far edge before
+  // it is counted in pixels, where it would overflow.
+  constexpr int FAR_CELL = 4096;
+  x_ = std::min(event.col, FAR_CELL) * pixels_per_column();
+  y_ = std::min(event.row, FAR_CELL) * 8;
   clip();
   buttons_ = event.buttons;
 }

@@ -92,6 +92,15 @@ TEST_F(MouseTest, TheIdleCallDropsTheEventsNoPositionReadTook) {
   EXPECT_EQ(call(0x33, 0x0003).bx, 2);
 }
 
+TEST_F(MouseTest, AReportFarOffTheScreenStopsAtItsEdge) {
+  call(0x33, 0x0000);
+  console.type_bytes("\x1b[<0;2147483647;2147483647M");
+  pc::Registers r = call(0x33, 0x0003);
+  EXPECT_EQ(r.bx, 1);
+  EXPECT_EQ(r.cx, 639);
+  EXPECT_EQ(r.dx, 199);
+}
+
 TEST_F(MouseTest, FortyColumnModeCountsSixteenPixelsPerColumn) {
   call(0x10, 0x0001);
   call(0x33, 0x0000);
