@@ -7,11 +7,17 @@
 # kernel's count for the child, which starts at the size of the Python
 # runner (about 13 MB), so smaller figures read as that.
 #
+# Each timed run of the first table comes right after a process that used
+# and freed BEFORE_MB megabytes (default 300; 0 for none), as a load often
+# does in practice: what a large process leaves behind must not decide the
+# load's time.
+#
 # usage: bench/compare_editors.sh BUILD_DIR [FILE]
 set -eu
 build=${1:?usage: compare_editors.sh BUILD_DIR [FILE]}
 file=${2:-/tmp/qw-compare-100mb.txt}
 runs=${RUNS:-3}
+before_mb=${BEFORE_MB:-300}
 here=$(cd "$(dirname "$0")" && pwd)
 qw="$build/programs/qw"
 qw_os2="$build/programs/qw-os2"
@@ -29,14 +35,22 @@ with open(sys.argv[1], "w") as f:
 PY
 fi
 
+# Touches every page of `before_mb` megabytes, then frees them by ending.
+use_and_free_memory() {
+  [ "$before_mb" -gt 0 ] || return 0
+  python3 -c "import sys; b = bytearray(int(sys.argv[1]) << 20); b[::4096] = b'\x01' * len(b[::4096])" "$before_mb"
+}
+
 # median NAME ROWS COLS KEYS -- COMMAND...: runs it RUNS times and prints
-# "NAME seconds kilobytes", the median run by time.
+# "NAME seconds kilobytes", the median run by time. With `after_large`
+# set, each run follows use_and_free_memory.
 median() {
   name=$1
   shift
   i=0
   results=""
   while [ "$i" -lt "$runs" ]; do
+    [ -z "${after_large:-}" ] || use_and_free_memory
     results="$results$($run "$@")
 "
     i=$((i + 1))
@@ -63,7 +77,8 @@ table() {
 
 have() { command -v "$1" >/dev/null 2>&1; }
 
-echo "== open, go to the end, quit: $(wc -c <"$file") bytes, $(wc -l <"$file") lines, median of $runs"
+echo "== open, go to the end, quit: $(wc -c <"$file") bytes, $(wc -l <"$file") lines, median of $runs, each after $before_mb MB used and freed"
+after_large=1
 {
   have cat && median cat 0 0 "" -- cat "$file"
   # The End key (end-of-file), then ^X^C.
@@ -74,6 +89,7 @@ echo "== open, go to the end, quit: $(wc -c <"$file") bytes, $(wc -l <"$file") l
   have jed && median jed 25 80 '\x1b>\x18\x03' -- jed "$file"
   true
 } | table qw
+after_large=
 
 if [ -x "$qw" ]; then
   copy="$file.save-copy"

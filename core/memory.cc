@@ -1,7 +1,5 @@
 #include "core/memory.h"
 
-#include <sys/mman.h>
-
 #include <cstdlib>
 
 #include "core/editor.h"
@@ -13,24 +11,9 @@ size_t rounded(size_t bytes) {
   return (bytes + MEMORY_GRAIN - 1) / MEMORY_GRAIN * MEMORY_GRAIN;
 }
 
-// Blocks are mapped with their pages made present at once (one call rather
-// than a fault per page), in small pages. Huge pages would cost fewer
-// faults, but each takes a whole free 2 MB run from the system, and on a
-// virtual machine such runs are the memory the host has taken back since
-// the last large process freed it: faulting them in costs ten times as
-// much, so a load's time would depend on what ran before it.
-void* map_block() {
-  int flags = MAP_PRIVATE | MAP_ANONYMOUS;
-#if defined(MAP_POPULATE)
-  flags |= MAP_POPULATE;
-#endif
-  void* block = mmap(nullptr, MEMORY_BLOCK_SIZE, PROT_READ | PROT_WRITE, flags, -1, 0);
-  return block == MAP_FAILED ? nullptr : block;
-}
-
 // A fresh block keeps its first word for the chain of blocks.
 bool open_block(ModelMemory& m) {
-  void* block = map_block();
+  void* block = m.supply.take();
   if (!block) return false;
   *static_cast<void**>(block) = m.blocks;
   m.blocks = block;
@@ -76,13 +59,20 @@ void ModelMemory::release(void* p, size_t bytes) {
   head = p;
 }
 
+void ModelMemory::expect(size_t bytes) {
+  if (bytes <= carve_left) return;
+  constexpr size_t CARVED = MEMORY_BLOCK_SIZE - MEMORY_GRAIN;
+  supply.expect((bytes - carve_left + CARVED - 1) / CARVED);
+}
+
 void* model_alloc(size_t bytes) { return ed->memory.alloc(bytes); }
+void model_expect(size_t bytes) { ed->memory.expect(bytes); }
 void model_release(void* p, size_t bytes) { ed->memory.release(p, bytes); }
 
 ModelMemory::~ModelMemory() {
   while (blocks) {
     void* next = *static_cast<void**>(blocks);
-    munmap(blocks, MEMORY_BLOCK_SIZE);
+    BlockSupply::release(blocks);
     blocks = next;
   }
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <new>
 
+#include "core/block_supply.h"
+
 inline constexpr size_t MEMORY_GRAIN = 8;          // size-class step and alignment
 inline constexpr size_t MEMORY_SMALL_LIMIT = 1024; // larger requests go to the heap
 inline constexpr size_t MEMORY_BLOCK_SIZE = 4 << 20;
@@ -21,14 +23,17 @@ struct ModelMemory {
   char* carve_next = nullptr;    // unused rest of the newest block
   size_t carve_left = 0;
   void* free_lists[MEMORY_CLASSES] = {};  // class i holds pieces of (i + 1) * grain bytes
+  BlockSupply supply;                     // where new blocks come from
 
   void* alloc(size_t bytes);
   void release(void* p, size_t bytes);
+  // About `bytes` more will be allocated soon (a file is being read).
+  void expect(size_t bytes);
 
   ModelMemory() = default;
   ModelMemory(const ModelMemory&) = delete;
   ModelMemory& operator=(const ModelMemory&) = delete;
-  ~ModelMemory();  // returns every block to the heap
+  ~ModelMemory();  // returns every block to the system
 };
 
 // Storage of `bytes` bytes from the live editor's memory, aligned for any
@@ -36,6 +41,9 @@ struct ModelMemory {
 // same size back on release.
 void* model_alloc(size_t bytes);
 void model_release(void* p, size_t bytes);
+// Tells the live editor's memory that about `bytes` will be allocated soon,
+// so that it gets the blocks ready ahead of the allocations.
+void model_expect(size_t bytes);
 
 // A value-initialised record from model_alloc, or none.
 template <typename T>

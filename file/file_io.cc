@@ -1,10 +1,12 @@
 #include "file/file_io.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "core/editor.h"
 #include "core/line.h"
+#include "core/memory.h"
 #include "display/message_line.h"
 #include "file/cipher.h"
 
@@ -17,6 +19,7 @@ constexpr uint8_t LF = 10;
 void reset_reader() {
   ed->end_of_file_seen = false;
   ed->chunk_next = ed->chunk_end = 0;
+  ed->chunk_first = true;
   ed->chunk_last = false;
   ed->read_failed = false;
   ed->stopped_at_ctrl_z = false;
@@ -25,6 +28,16 @@ void reset_reader() {
   ed->file_line = nullptr;
   ed->file_line_length = 0;
   ed->first_line_end = LineEnd::NONE;
+}
+
+// The first chunk shows how long the file's lines are: the text model is
+// told how much memory all of them will take, so it can get it ready while
+// the file is read.
+void expect_lines_like(const uint8_t* chunk, long got) {
+  const long long size = runtime::file_size(ed->open_file.get());
+  if (size <= got) return;
+  const long lines = long(std::count(chunk, chunk + got, LF));
+  model_expect(size_t(double(size) * double(got + lines * long(sizeof(Line))) / double(got)));
 }
 
 // A Ctrl-Z that is the file's last byte is the DOS end marker; one with
@@ -45,6 +58,8 @@ bool next_chunk() {
     ed->read_failed = got < 0;
     return false;
   }
+  if (ed->chunk_first) expect_lines_like(ed->chunk.get(), got);
+  ed->chunk_first = false;
   ed->chunk_next = 0;
   ed->chunk_end = int(got);
   if (auto* z = static_cast<uint8_t*>(memchr(ed->chunk.get(), CTRL_Z, size_t(got)))) {

@@ -28,6 +28,7 @@ struct FileState {
   // Tests shrink it, so that short texts cross chunk boundaries.
   int chunk_size = FILE_CHUNK_SIZE;
   int chunk_next = 0, chunk_end = 0;
+  bool chunk_first = true;           // the next chunk is the file's first
   bool chunk_last = false;           // no more chunks: end of file, Ctrl-Z or an error
   bool read_failed = false;
   bool stopped_at_ctrl_z = false;    // a Ctrl-Z ended the read with more bytes after it

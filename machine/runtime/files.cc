@@ -132,6 +132,11 @@ FileHandle create_new_file(const char* name, const char* like, unsigned mode, bo
   return wrap(fd, true);
 }
 
+long long file_size(const File* f) {
+  struct stat st;
+  return fstat(f->fd, &st) == 0 && S_ISREG(st.st_mode) ? (long long)st.st_size : -1;
+}
+
 long read_bytes(File* f, void* buffer, size_t n) {
   for (;;) {
     ssize_t got = read(f->fd, buffer, n);

@@ -30,6 +30,8 @@ FileHandle create_new_file(const char* name, const char* like, unsigned mode, bo
 
 // Bytes read (0 at the end), or -1 on a read error.
 long read_bytes(File* f, void* buffer, size_t n);
+// The size of an open regular file; -1 for anything else.
+long long file_size(const File* f);
 // Moves the read position of a file opened for reading to offset bytes
 // from its start; false when the system refuses.
 bool seek_file(File* f, long offset);
