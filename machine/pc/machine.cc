@@ -124,6 +124,10 @@ void Machine::int86(uint8_t number, Registers& r) {
       if (r.ax == 0x1680) {  // release the time slice: idle until input
         present();
         if (!keyboard_->fill()) console_.poll(-1);
+        // A program that idles here waits for keys alone: it is not using
+        // the mouse, so mouse events are not kept for it to read later
+        // (they would also end every wait at once).
+        if (mouse_->installed()) mouse_->drop_events();
         r.set_al(0);
       } else if (r.ah() == 0x43) {
         xms_->int2f(r);

@@ -116,6 +116,25 @@ TEST_F(FindFile, ASpellingInAnotherCaseFindsTheOldBuffer) {
   EXPECT_EQ(last_message(), "[Old buffer]");
 }
 
+TEST_F(FindFile, EitherSeparatorFindsTheOldBuffer) {
+  std::filesystem::create_directories("src/lib");
+  put("src/lib/x.c", "int x;\r\n");
+  ASSERT_EQ(find_file_buffer("src/lib/x.c", false), TRUE);
+  Buffer* x = ed->current_buffer;
+  ASSERT_EQ(find_file_buffer("new/y.c", false), FALSE);  // not on disk yet
+  Buffer* y = ed->current_buffer;
+  const std::pair<const char*, Buffer*> cases[] = {
+      {"src\\lib\\x.c", x}, {"SRC\\Lib/X.C", x}, {"new\\y.c", y}, {"NEW\\Y.C", y}};
+  for (const auto& [name, buffer] : cases) {
+    EXPECT_EQ(find_file_buffer(name, false), TRUE) << name;
+    EXPECT_EQ(ed->current_buffer, buffer) << name;
+    EXPECT_EQ(last_message(), "[Old buffer]") << name;
+  }
+  // The buffer without a file is not the current directory's.
+  EXPECT_EQ(find_file_buffer(".", false), FALSE);
+  EXPECT_EQ(last_message(), "Cannot read file");
+}
+
 TEST_F(FindFile, ANameThatExistsAsTypedWinsOverAnotherCase) {
   put("MiXeD.txt", "upper\r\n");
   put("mixed.txt", "lower\r\n");
