@@ -132,7 +132,7 @@ TEST_F(FindFile, EitherSeparatorFindsTheOldBuffer) {
   }
   // The buffer without a file is not the current directory's.
   EXPECT_EQ(find_file_buffer(".", false), FALSE);
-  EXPECT_EQ(last_message(), "Cannot read file");
+  EXPECT_EQ(last_message(), "Cannot read file: Is a directory");
 }
 
 TEST_F(FindFile, ANameThatExistsAsTypedWinsOverAnotherCase) {
