@@ -15,6 +15,7 @@
 namespace pc {
 
 class Machine;
+struct ExecRequest;
 
 // The least memory a child needs: without it, "insufficient memory".
 inline constexpr uint16_t CHILD_MIN_PARAGRAPHS = 0x1000;
@@ -33,6 +34,8 @@ class DosExec {
   uint16_t take_return_code();
 
  private:
+  uint16_t give_memory(const ExecRequest& request, uint16_t parent, uint16_t& child);
+
   Machine& machine_;
   DosMemory& memory_;
   host::Console& console_;
