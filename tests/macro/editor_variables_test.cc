@@ -124,7 +124,6 @@ TEST_F(EditorVariables, AssignmentsThatRedrawMarkTheWindows) {
   EXPECT_EQ(variable("fcol"), "12");
 }
 
-// A tab width below 1 would leave no tab stops.
 TEST_F(EditorVariables, ModesAndFileNameAsASaveSeesThem) {
   // CRYPT changes what a save writes, so setting it is a change.
   Buffer* bp = ed->current_buffer;
@@ -139,6 +138,7 @@ TEST_F(EditorVariables, ModesAndFileNameAsASaveSeesThem) {
   EXPECT_FALSE(bp->disk.known);
 }
 
+// A tab width below 1 would leave no tab stops.
 TEST_F(EditorVariables, HardTabBelowOneIsRefused) {
   EXPECT_EQ(assign("$hardtab", "0"), FALSE);
   EXPECT_EQ(ed->hardtab, 8);
