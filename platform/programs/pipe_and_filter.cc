@@ -47,6 +47,9 @@ class FilteredBuffer {
     bp_->modes = modes_;
     bp_->lf_line_ends = lf_line_ends_;
     bp_->disk = disk_;
+    // The mode lines show the name put back: the update that shows a
+    // failure's message after the child drew the temporary one.
+    mark_mode_lines();
   }
 
  private:

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "command/program_commands.h"
+#include "display/update.h"
 #include "machine/pc/dos_memory.h"
 #include "machine/runtime/environment.h"
 #include "platform/dos/dos_programs.h"
@@ -67,6 +68,10 @@ TEST_F(DosPrograms, FilterSortsKeepsTheFileNameAndMarksTheBufferChanged) {
   EXPECT_EQ(ed->rval, 3);
   EXPECT_EQ(text_of(ed->current_buffer), "apple\nfig\npear");
   EXPECT_EQ(last_message(), "[Execution failed]");
+  // The update that showed the message drew the mode line with the
+  // temporary file's name; the next one shows the buffer's own again.
+  update(false);
+  EXPECT_NE(text_at(23, 0, 80).find("File: fruit.txt"), std::string::npos) << text_at(23, 0, 80);
 }
 
 TEST_F(DosPrograms, ShellCommandWaitsForAKeyUnlessRunFromAMacroLine) {
