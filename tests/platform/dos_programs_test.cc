@@ -74,6 +74,17 @@ TEST_F(DosPrograms, FilterSortsKeepsTheFileNameAndMarksTheBufferChanged) {
   EXPECT_NE(text_at(23, 0, 80).find("File: fruit.txt"), std::string::npos) << text_at(23, 0, 80);
 }
 
+TEST_F(DosPrograms, TheFilterReadsLinesEndedAsOnTheHost) {
+  // A buffer saved with CR LF, which a host filter would take as part of
+  // each line's text.
+  set_text("one two\nthree four");
+  ed->current_buffer->lf_line_ends = false;
+  type_reply(*console, "paste -s -d ' ' -");
+  ASSERT_EQ(filter_buffer(FALSE, 1), TRUE);
+  EXPECT_EQ(text_of(ed->current_buffer), "one two three four");
+  EXPECT_FALSE(ed->current_buffer->lf_line_ends);
+}
+
 TEST_F(DosPrograms, ShellCommandWaitsForAKeyUnlessRunFromAMacroLine) {
   type_reply(*console, "echo ran >out");
   console->type_bytes("x");

@@ -95,7 +95,7 @@ TEST_F(Os2Programs, FilterOfACryptBufferSeesPlainTextAndKeepsTheKey) {
   std::strcpy(bp->crypt_key, "key");
   type_reply(*console, "tee seen | sort");
   ASSERT_EQ(os2_filter_buffer(FALSE, 1), TRUE);
-  EXPECT_EQ(ScratchDirectory::get("seen"), "secret b\r\nsecret a\r\n");
+  EXPECT_EQ(ScratchDirectory::get("seen"), "secret b\nsecret a\n");
   EXPECT_EQ(text_of(bp), "secret a\nsecret b");
   EXPECT_TRUE(bp->modes & MD_CRYPT);
   EXPECT_STREQ(bp->crypt_key, "key");
