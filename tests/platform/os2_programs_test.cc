@@ -158,6 +158,15 @@ TEST_F(Os2Programs, ExecuteProgramFindsACmdFileAlongThePath) {
   EXPECT_EQ(os2_run_program("no-such-tool x"), FALSE);
 }
 
+TEST_F(Os2Programs, AProgramNotFoundStillShowsEndOnTheScreenWhileItWaits) {
+  type_reply(*console, "no-such-tool x");
+  console->type_bytes("k");
+  ASSERT_EQ(os2_execute_program(FALSE, 1), TRUE);
+  EXPECT_FALSE(console->key_waiting());
+  EXPECT_EQ(console->suspends(), 0);  // so the editor's own screen showed it
+  EXPECT_EQ(console->row_text(23).substr(0, 5), "[End]");
+}
+
 TEST_F(Os2Programs, IShellStartsTheCommandProcessorByItself) {
   ScratchDirectory::put("myshell", "#!/bin/sh\necho \"$#\" >out\n", true);
   setenv("COMSPEC", (scratch.path() + "/myshell").c_str(), 1);
