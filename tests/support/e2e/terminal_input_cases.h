@@ -53,6 +53,24 @@ TEST(TerminalInput, EscapeAndPunctuationTogetherRunTheMetaKey) {
   EXPECT_EQ(session.snapshots()[1].cursor_col, 0);
 }
 
+// Alt+x as a terminal sends it, ESC x in one write, has no Alt binding of
+// its own and runs M-X: the command-name prompt comes up and runs what is
+// named; describe-key names that command for Alt+X.
+TEST(TerminalInput, AltXOpensTheCommandNamePrompt) {
+  e2e::Session session(EDITION, 25, 80);
+  session.type("one\rtwo").type("\x1bx").snapshot().type("beginning-of-file\r").snapshot();
+  session.type("\x18?").type("\x1bX").snapshot();
+  leave(session);
+  EXPECT_EQ(session.run(), 0);
+  ASSERT_FALSE(session.starved());
+  EXPECT_EQ(session.snapshots()[0].rows[24], ": " + std::string(78, ' '));
+  EXPECT_EQ(session.snapshots()[0].cursor_col, 2);
+  EXPECT_EQ(session.snapshots()[1].cursor_row, 0);
+  EXPECT_EQ(session.snapshots()[1].cursor_col, 0);
+  const std::string described = ": describe-key A-X execute-named-command";
+  EXPECT_EQ(session.snapshots()[2].rows[24], described + std::string(80 - described.size(), ' '));
+}
+
 // A paste holding ^X^W and ^X^C y neither writes a file nor quits: it is
 // text, line ends included.
 TEST(TerminalInput, PasteIsText) {
