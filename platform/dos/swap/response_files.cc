@@ -46,6 +46,42 @@ bool write_response(SpawnArguments& out, const char* prefix, const char* message
 
 bool starts_with(const std::string& s, char c) { return !s.empty() && s[0] == c; }
 
+// The text of a response file as link and lib read it: each comma of an
+// argument ends the tool's answer to one prompt (a line), and a line that
+// would grow past MAX_RESPONSE_LINE is continued on the next after the
+// tool's continuation mark.
+struct ResponseText {
+  std::string text;
+  size_t line = 0;  // the length of the last line so far
+
+  void continue_before(size_t more, const char* mark) {
+    if (line == 0 || line + more <= MAX_RESPONSE_LINE) return;
+    text += mark;
+    line = 0;
+  }
+  void add(const std::string& s) {
+    text += s;
+    line += s.size();
+  }
+  // The argument and a blank after it; true when it held a comma.
+  bool add_argument(const std::string& arg) {
+    bool comma = false;
+    for (char c : arg) {
+      if (c == ',') {
+        text += '\n';
+        line = 0;
+        comma = true;
+      } else {
+        text += c;
+        ++line;
+      }
+    }
+    text += ' ';
+    ++line;
+    return comma;
+  }
+};
+
 std::string_view last_component(std::string_view name) {
   const size_t at = name.find_last_of("\\/:");
   return at == std::string_view::npos ? name : name.substr(at + 1);
@@ -60,34 +96,21 @@ bool library_is_new(const std::string& library) {
 }  // namespace
 
 bool prepare_link(const std::vector<std::string>& args, SpawnArguments& out) {
-  std::string text;
-  size_t line = 0;
+  ResponseText response;
   for (size_t i = 1; i < args.size(); ++i) {
-    if (line > 0 && line + args[i].size() > MAX_RESPONSE_LINE) {
-      text += "+\n";
-      line = 0;
-    }
-    for (char c : args[i]) {
-      if (c == ',') {
-        text += '\n';
-        line = 0;
-      } else {
-        text += c;
-        ++line;
-      }
-    }
-    text += ' ';
-    ++line;
+    response.continue_before(args[i].size(), "+\n");
+    response.add_argument(args[i]);
   }
-  text += "\n\n\n";
+  response.text += "\n\n\n";
   out.environment = build_environment(nullptr, {});
-  if (!write_response(out, "lk", "can't open link respond file: ", text)) return false;
+  if (!write_response(out, "lk", "can't open link respond file: ", response.text)) return false;
   out.tail = "/batch @" + out.response.path();
   return true;
 }
 
 bool prepare_lib(const std::vector<std::string>& args, SpawnArguments& out) {
-  std::string text;
+  ResponseText response;
+  std::string& text = response.text;
   size_t i = 1;
   auto switches = [&] {
     for (; i < args.size() && starts_with(args[i], '/'); ++i) text += args[i] + " ";
@@ -99,10 +122,9 @@ bool prepare_lib(const std::vector<std::string>& args, SpawnArguments& out) {
     text += library + " ";
   }
   switches();
-  text += "\n";
+  text += "\n";  // the switches and the library: one line, never continued
   if (!library.empty() && library_is_new(library)) text += "y\n";
   std::string prefix = "-+";  // replace the module
-  size_t line = 0;
   for (; i < args.size(); ++i) {
     std::string arg = args[i];
     size_t taken = 0;
@@ -111,26 +133,9 @@ bool prepare_lib(const std::vector<std::string>& args, SpawnArguments& out) {
       prefix = arg.substr(0, taken);
       arg.erase(0, taken);
     }
-    if (line > 0 && line + prefix.size() + arg.size() > MAX_RESPONSE_LINE) {
-      text += "&\n";
-      line = 0;
-    }
-    if (!starts_with(arg, ',') && !starts_with(arg, ';')) {
-      text += prefix;
-      line += prefix.size();
-    }
-    for (char c : arg) {
-      if (c == ',') {
-        text += '\n';
-        line = 0;
-        prefix.clear();
-      } else {
-        text += c;
-        ++line;
-      }
-    }
-    text += ' ';
-    ++line;
+    response.continue_before(prefix.size() + arg.size(), "&\n");
+    if (!starts_with(arg, ',') && !starts_with(arg, ';')) response.add(prefix);
+    if (response.add_argument(arg)) prefix.clear();
   }
   text += "\n\n\n";
   out.environment = build_environment(nullptr, {});
