@@ -4,13 +4,9 @@
 #include <cstring>
 
 #include "machine/pc/machine.h"
+#include "platform/dos/swap/dos_call.h"
 
-uint16_t program_psp() {
-  pc::Registers r;
-  r.ax = 0x6200;
-  pc::int86(0x21, r);
-  return r.bx;
-}
+uint16_t program_psp() { return dos_call(0x6200).bx; }
 
 void write_standard_error(std::string_view text) { write_standard_error(program_psp(), text); }
 

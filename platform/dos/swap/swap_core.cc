@@ -5,19 +5,11 @@
 
 #include "machine/pc/dos_memory.h"
 #include "machine/pc/machine.h"
+#include "platform/dos/swap/dos_call.h"
 #include "platform/dos/swap/memory_chain.h"
 #include "platform/dos/swap/resident_core.h"
 
 namespace {
-
-pc::Registers dos(uint16_t ax, uint16_t bx = 0, uint16_t es = 0) {
-  pc::Registers r;
-  r.ax = ax;
-  r.bx = bx;
-  r.es = es;
-  pc::int86(0x21, r);
-  return r;
-}
 
 // While the child runs, Ctrl-Break sets a flag and says so.
 class BreakHandler {
@@ -25,7 +17,7 @@ class BreakHandler {
   // The handler runs while the child's PSP is the current one, so it
   // finds its core by the program's own.
   explicit BreakHandler(uint16_t psp) : at_{psp, CORE_BREAK_HANDLER} {
-    const pc::Registers old = dos(0x3523);
+    const pc::Registers old = dos_call(0x3523);
     saved_ = {old.es, old.bx};
     pc::machine().set_routine(at_, [this, psp](pc::Registers&) {
       broken_ = true;
@@ -116,7 +108,7 @@ int execute(uint16_t psp) {
   r.bx = CORE_EXEC_BLOCK;
   pc::int86(0x21, r);
   if (r.cflag()) return fail(error_for(r.ax));
-  return dos(0x4D00).al();
+  return dos_call(0x4D00).al();
 }
 
 }  // namespace
@@ -142,7 +134,7 @@ int run_swapped(const CoreRequest& request) {
   const char* reason = nullptr;
   int result = -1, error = 0;
   if (!release_program_blocks(arena, released, reason) ||
-      dos(0x4A00, uint16_t(CORE_PARAGRAPHS + environment_paragraphs), psp).cflag()) {
+      dos_call(0x4A00, uint16_t(CORE_PARAGRAPHS + environment_paragraphs), psp).cflag()) {
     if (!reason) reason = "Can't release core.";
   } else {
     result = execute(psp);
