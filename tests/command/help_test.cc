@@ -12,22 +12,12 @@
 #include "command/command_table.h"
 #include "command/help_commands.h"
 #include "command/key_names.h"
-#include "core/line.h"
 #include "core/window.h"
 #include "tests/support/test_editor.h"
 
 namespace {
 
 const std::string KEY_COLUMN(25, ' ');
-
-std::vector<std::string> lines_of(const char* buffer_name) {
-  std::vector<std::string> lines;
-  Buffer* bp = buffer_find(buffer_name, false, 0);
-  if (!bp) return lines;
-  for (Line* lp = bp->header->next; lp != bp->header; lp = lp->next)
-    lines.emplace_back(reinterpret_cast<const char*>(lp->text()), size_t(lp->used));
-  return lines;
-}
 
 // The rows after the empty line that ends the commands: the macro buffers.
 std::vector<std::string> macro_rows(const std::vector<std::string>& lines) {
@@ -62,7 +52,7 @@ class BindingList : public ::testing::Test {
 
 TEST_F(BindingList, KeysFollowTheNameInTableOrderThenTheMacroBuffers) {
   ASSERT_EQ(describe_bindings(FALSE, 1), TRUE);
-  std::vector<std::string> lines = lines_of("Binding list");
+  std::vector<std::string> lines = buffer_lines("Binding list");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "abort-command            ^G");
   auto row_of = [&lines](const std::string& text) {
@@ -104,14 +94,14 @@ TEST_F(BindingList, AproposListsTheNamesHoldingTheText) {
   for (const Case& c : cases) {
     test_type(c.typed);
     ASSERT_EQ(apropos(FALSE, 1), TRUE) << c.typed;
-    std::vector<std::string> lines = lines_of("Binding list");
+    std::vector<std::string> lines = buffer_lines("Binding list");
     EXPECT_EQ(command_names(lines), c.commands) << c.typed;
     EXPECT_EQ(macro_rows(lines), c.macros) << c.typed;
   }
-  std::vector<std::string> lines = lines_of("Binding list");
+  std::vector<std::string> lines = buffer_lines("Binding list");
   test_type("word\r");
   apropos(FALSE, 1);
-  lines = lines_of("Binding list");
+  lines = buffer_lines("Binding list");
   std::vector<std::string> previous_word = {"delete-previous-word     M-^H", KEY_COLUMN + "M-^?"};
   auto at = std::find(lines.begin(), lines.end(), previous_word[0]);
   ASSERT_NE(at, lines.end());
@@ -134,7 +124,7 @@ TEST_F(BindingList, AChangedListKeptByTheUserIsNotRebuilt) {
   test_type("n");
   EXPECT_EQ(describe_bindings(FALSE, 1), FALSE);
   EXPECT_STREQ(ed->last_message, "Can not display binding list");
-  EXPECT_EQ(lines_of("Binding list"), std::vector<std::string>{"my notes"});
+  EXPECT_EQ(buffer_lines("Binding list"), std::vector<std::string>{"my notes"});
 }
 
 TEST_F(BindingList, WithPopUpListsItIsShownOverTheScreen) {

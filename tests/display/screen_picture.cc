@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/line.h"
 #include "tests/support/test_editor.h"
 
 std::vector<std::string> screen_rows(int first, int count) {
@@ -22,23 +21,7 @@ void print_screen() {
   std::printf("}\n");
 }
 
-Line* nth_line(int index) {
-  Line* lp = ed->current_buffer->header->next;
-  while (index-- > 0) lp = lp->next;
-  return lp;
-}
-
 void load_lines(const std::vector<std::string>& lines) {
-  for (const std::string& s : lines) buffer_append_line(ed->current_buffer, s.c_str());
-  Window* wp = ed->current_window;
-  wp->top_line = wp->dot_line = ed->current_buffer->header->next;
-  wp->dot_offset = 0;
-  wp->flags |= WF_HARD | WF_MODE;
-}
-
-void put_dot(int line, int offset) {
-  Window* wp = ed->current_window;
-  wp->dot_line = nth_line(line);
-  wp->dot_offset = int16_t(offset);
-  wp->flags |= WF_MOVE;
+  set_lines(lines);
+  ed->current_window->flags |= WF_MODE;
 }

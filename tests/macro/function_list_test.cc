@@ -1,4 +1,3 @@
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,14 +8,7 @@ namespace {
 
 using FunctionList = MacroTest;
 
-std::vector<std::string> listed_lines() {
-  std::vector<std::string> lines;
-  Buffer* list = buffer_find("Function list", false, 0);
-  if (!list) return lines;
-  std::istringstream text(buffer_text(list) + "\n");
-  for (std::string line; std::getline(text, line);) lines.push_back(line);
-  return lines;
-}
+std::vector<std::string> listed_lines() { return buffer_lines("Function list"); }
 
 // Each function once, in table order, then an empty line; a second run
 // starts the buffer afresh.

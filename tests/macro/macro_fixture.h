@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/editor.h"
+#include "tests/support/buffer_lines.h"
 #include "tests/support/test_editor.h"
 
 class MacroTest : public ::testing::Test {
@@ -20,6 +21,3 @@ std::string value_of(const std::string& line);
 std::string variable(const char* name);
 // Sets a variable by its "$" or "%" name; the status of set_variable.
 int assign(const char* name, const char* value);
-// Replaces the current buffer's text with lines split at "\n", the dot at
-// the start of the first line.
-void set_text(const std::string& text);

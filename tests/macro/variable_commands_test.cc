@@ -1,6 +1,5 @@
 #include <string>
 
-#include "core/line.h"
 #include "macro/values.h"
 #include "macro/variable_commands.h"
 #include "tests/macro/macro_fixture.h"
@@ -18,13 +17,6 @@ int from_line(int (*command)(int, int16_t), const char* rest, int f = FALSE, int
   ed->command_line_mode = false;
   ed->current_line_rest = nullptr;
   return status;
-}
-
-std::vector<std::string> buffer_lines(Buffer* bp) {
-  std::vector<std::string> lines;
-  for (Line* lp = bp->header->next; lp != bp->header; lp = lp->next)
-    lines.emplace_back(reinterpret_cast<const char*>(lp->text()), size_t(lp->used));
-  return lines;
 }
 
 TEST_F(VariableCommands, SetFromALineTakesTheRawNameAndAnEvaluatedValue) {

@@ -44,7 +44,7 @@ TEST_F(DosPrograms, PipeTwiceReplacesTheCommandBuffer) {
   Buffer* bp = buffer_find("command", false, 0);
   ASSERT_NE(bp, nullptr);
   EXPECT_EQ(ed->current_buffer, bp);
-  EXPECT_EQ(text_of(bp), "second");
+  EXPECT_EQ(buffer_text(bp), "second");
   EXPECT_TRUE(bp->modes & MD_VIEW);
   EXPECT_EQ(window_count(), 2);
   ASSERT_NE(window_not_on(bp), nullptr);
@@ -60,14 +60,14 @@ TEST_F(DosPrograms, FilterSortsKeepsTheFileNameAndMarksTheBufferChanged) {
   ed->current_buffer->flags &= uint8_t(~BF_CHANGED);
   type_reply(*console, "sort");
   ASSERT_EQ(filter_buffer(FALSE, 1), TRUE);
-  EXPECT_EQ(text_of(ed->current_buffer), "apple\nfig\npear");
+  EXPECT_EQ(buffer_text(ed->current_buffer), "apple\nfig\npear");
   EXPECT_STREQ(ed->current_buffer->file_name, "fruit.txt");
   EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
   EXPECT_EQ(scratch.temp_listing(), "");
   type_reply(*console, "exit 3");
   EXPECT_EQ(filter_buffer(FALSE, 1), FALSE);
   EXPECT_EQ(ed->rval, 3);
-  EXPECT_EQ(text_of(ed->current_buffer), "apple\nfig\npear");
+  EXPECT_EQ(buffer_text(ed->current_buffer), "apple\nfig\npear");
   EXPECT_EQ(last_message(), "[Execution failed]");
   // The update that showed the message drew the mode line with the
   // temporary file's name; the next one shows the buffer's own again.
@@ -82,7 +82,7 @@ TEST_F(DosPrograms, TheFilterReadsLinesEndedAsOnTheHost) {
   ed->current_buffer->lf_line_ends = false;
   type_reply(*console, "paste -s -d ' ' -");
   ASSERT_EQ(filter_buffer(FALSE, 1), TRUE);
-  EXPECT_EQ(text_of(ed->current_buffer), "one two three four");
+  EXPECT_EQ(buffer_text(ed->current_buffer), "one two three four");
   EXPECT_FALSE(ed->current_buffer->lf_line_ends);
 }
 
@@ -96,10 +96,10 @@ TEST_F(DosPrograms, ANarrowedBufferHasOnlyItsShownLinesFiltered) {
   ASSERT_EQ(narrow_to_region(FALSE, 1), TRUE);
   type_reply(*console, "sort");
   ASSERT_EQ(filter_buffer(FALSE, 1), TRUE);
-  EXPECT_EQ(text_of(ed->current_buffer), "apple\nfig\npear");
+  EXPECT_EQ(buffer_text(ed->current_buffer), "apple\nfig\npear");
   EXPECT_TRUE(ed->current_buffer->flags & BF_NARROWED);
   ASSERT_EQ(widen_from_region(FALSE, 1), TRUE);
-  EXPECT_EQ(text_of(ed->current_buffer), "top\napple\nfig\npear\nbottom");
+  EXPECT_EQ(buffer_text(ed->current_buffer), "top\napple\nfig\npear\nbottom");
 }
 
 TEST_F(DosPrograms, ShellCommandWaitsForAKeyUnlessRunFromAMacroLine) {

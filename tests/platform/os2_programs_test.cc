@@ -33,13 +33,13 @@ TEST_F(Os2Programs, PipeTwiceReplacesTheCommandBuffer) {
   Buffer* bp = buffer_find("command", false, 0);
   ASSERT_NE(bp, nullptr);
   EXPECT_EQ(ed->current_buffer, bp);
-  EXPECT_EQ(text_of(bp), "first\nline");
+  EXPECT_EQ(buffer_text(bp), "first\nline");
   EXPECT_EQ(window_count(), 2);
   type_reply(*console, "echo second");
   ASSERT_EQ(os2_pipe_command(FALSE, 1), TRUE);
   bp = buffer_find("command", false, 0);
   ASSERT_NE(bp, nullptr);
-  EXPECT_EQ(text_of(bp), "second");
+  EXPECT_EQ(buffer_text(bp), "second");
   EXPECT_TRUE(bp->modes & MD_VIEW);
   EXPECT_STREQ(bp->file_name, "");
   EXPECT_EQ(window_count(), 2);
@@ -53,7 +53,7 @@ TEST_F(Os2Programs, PipeTwiceReplacesTheCommandBuffer) {
 TEST_F(Os2Programs, PipeOutputEvenWhenTheCommandFails) {
   type_reply(*console, "echo partial; exit 4");
   ASSERT_EQ(os2_pipe_command(FALSE, 1), TRUE);
-  EXPECT_EQ(text_of(ed->current_buffer), "partial");
+  EXPECT_EQ(buffer_text(ed->current_buffer), "partial");
   setenv("COMSPEC", "", 1);
   type_reply(*console, "echo none");
   EXPECT_EQ(os2_pipe_command(FALSE, 1), FALSE);
@@ -71,7 +71,7 @@ TEST_F(Os2Programs, FilterSortsKeepsTheFileNameAndMarksTheBufferChanged) {
   ed->current_buffer->flags &= uint8_t(~BF_CHANGED);
   type_reply(*console, "sort");
   ASSERT_EQ(os2_filter_buffer(FALSE, 1), TRUE);
-  EXPECT_EQ(text_of(ed->current_buffer), "apple\nfig\npear");
+  EXPECT_EQ(buffer_text(ed->current_buffer), "apple\nfig\npear");
   EXPECT_STREQ(ed->current_buffer->file_name, "fruit.txt");
   EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
   EXPECT_TRUE(std::filesystem::is_empty(odd));
@@ -96,7 +96,7 @@ TEST_F(Os2Programs, FilterOfACryptBufferSeesPlainTextAndKeepsTheKey) {
   type_reply(*console, "tee seen | sort");
   ASSERT_EQ(os2_filter_buffer(FALSE, 1), TRUE);
   EXPECT_EQ(ScratchDirectory::get("seen"), "secret b\nsecret a\n");
-  EXPECT_EQ(text_of(bp), "secret a\nsecret b");
+  EXPECT_EQ(buffer_text(bp), "secret a\nsecret b");
   EXPECT_TRUE(bp->modes & MD_CRYPT);
   EXPECT_STREQ(bp->crypt_key, "key");
 }
@@ -106,7 +106,7 @@ TEST_F(Os2Programs, AFailingFilterLeavesTheText) {
   ed->current_buffer->flags &= uint8_t(~BF_CHANGED);
   type_reply(*console, "sort --no-such-option 2>/dev/null");
   EXPECT_EQ(os2_filter_buffer(FALSE, 1), FALSE);
-  EXPECT_EQ(text_of(ed->current_buffer), "keep\nthis");
+  EXPECT_EQ(buffer_text(ed->current_buffer), "keep\nthis");
   EXPECT_FALSE(ed->current_buffer->flags & BF_CHANGED);
   EXPECT_EQ(last_message(), "[Execution failed]");
   EXPECT_EQ(scratch.temp_listing(), "");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/editor.h"
-#include "core/line.h"
+#include "tests/support/buffer_lines.h"
 #include "tests/support/e2e/e2e_session.h"
 
 namespace terminal_input_cases {
@@ -15,17 +15,6 @@ namespace terminal_input_cases {
 const std::string ESC = "\x1b";  // a chunk of its own: the Escape key
 const std::string LEFT = "\x1b[D", HOME = "\x1b[H", UP = "\x1b[A", PAGE_DOWN = "\x1b[6~";
 const std::string PASTE_START = "\x1b[200~", PASTE_END = "\x1b[201~";
-
-// The current buffer's lines joined by "\n".
-std::string buffer_text() {
-  std::string text;
-  const Line* header = ed->current_buffer->header;
-  for (const Line* lp = header->next; lp != header; lp = lp->next) {
-    if (lp != header->next) text += '\n';
-    text.append(reinterpret_cast<const char*>(lp->text()), size_t(lp->used));
-  }
-  return text;
-}
 
 // Leaves with status 0 whatever was changed: ESC 0 ^X^C typed slowly.
 void leave(e2e::Session& session) { session.type(ESC).type("0").type("\x18\x03"); }
