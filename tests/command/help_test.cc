@@ -13,6 +13,7 @@
 #include "command/help_commands.h"
 #include "command/key_names.h"
 #include "core/window.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_editor.h"
 
 namespace {
@@ -144,23 +145,10 @@ class Help : public ::testing::Test {
  protected:
   void SetUp() override {
     start_test_editor();
-    char pattern[] = "/tmp/qw-help-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    old_dir_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    for (const char* name : {"HOME", "PATH"})
-      if (const char* value = getenv(name)) saved_.emplace_back(name, value);
-    setenv("HOME", (dir_ / "home").c_str(), 1);
-    setenv("PATH", (dir_ / "bin").c_str(), 1);
+    scratch_.environment.set("HOME", dir_ / "home");
+    scratch_.environment.set("PATH", dir_ / "bin");
     std::filesystem::create_directory(dir_ / "bin");
     std::filesystem::create_directory(dir_ / "home");
-  }
-  void TearDown() override {
-    for (const char* name : {"HOME", "PATH"}) unsetenv(name);
-    for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
   }
   int windows() {
     int n = 0;
@@ -168,8 +156,8 @@ class Help : public ::testing::Test {
     return n;
   }
 
-  std::filesystem::path dir_, old_dir_;
-  std::vector<std::pair<std::string, std::string>> saved_;
+  ScratchDirectory scratch_{ScratchDirectory::WITHOUT_TEMP};
+  const std::filesystem::path dir_ = scratch_.path();
 };
 
 // The home directory is not searched for it.

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 #include "command/startup_search.h"
 #include "machine/runtime/program_directory.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_editor.h"
 
 namespace {
@@ -22,23 +22,8 @@ class StartupFileSearch : public ::testing::Test {
  protected:
   void SetUp() override {
     start_test_editor();
-    root_ = fs::temp_directory_path() / ("qw_startup_" + std::to_string(getpid()));
-    fs::remove_all(root_);
     for (const char* dir : {"home", "one", "two"}) fs::create_directories(root_ / dir);
-    for (const char* name : {"HOME", "PATH"})
-      if (const char* value = getenv(name)) saved_[name] = value;
-    old_dir_ = fs::current_path();
-    fs::current_path(root_);
-  }
-  void TearDown() override {
-    fs::current_path(old_dir_);
-    for (const char* name : {"HOME", "PATH"}) {
-      if (saved_.count(name))
-        setenv(name, saved_[name].c_str(), 1);
-      else
-        unsetenv(name);
-    }
-    fs::remove_all(root_);
+    for (const char* name : {"HOME", "PATH"}) scratch_.environment.keep(name);
   }
   std::string dir(const char* name) { return (root_ / name).string(); }
   void make_file(const char* dir_name, const char* name) {
@@ -53,8 +38,8 @@ class StartupFileSearch : public ::testing::Test {
     return found(name, true, StartupSearch::TRUSTED_ONLY);
   }
 
-  fs::path root_, old_dir_;
-  std::map<std::string, std::string> saved_;
+  ScratchDirectory scratch_{ScratchDirectory::WITHOUT_TEMP};
+  const fs::path root_ = scratch_.path();
 };
 
 // PATH elements get a separator unless they end with one; HOME always

@@ -11,6 +11,7 @@
 #include "core/editor.h"
 #include "platform/dos/pc_platform.h"
 #include "tests/support/e2e/e2e_session.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -27,17 +28,8 @@ std::string trimmed(std::string row) {
 class CommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/qw-command-line-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    old_dir_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
     std::ofstream("a.txt") << "first\nsecond line\nthird\n";
     std::ofstream("b.txt") << "bee\n";
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
   }
   Buffer* buffer(const char* name) {
     for (Buffer* bp = ed->buffer_list; bp; bp = bp->next)
@@ -45,7 +37,7 @@ class CommandLine : public ::testing::Test {
     return nullptr;
   }
 
-  std::filesystem::path dir_, old_dir_;
+  ScratchDirectory scratch_{ScratchDirectory::WITHOUT_TEMP};
 };
 
 TEST_F(CommandLine, FilesBecomeBuffersReadWhenShown) {

@@ -13,6 +13,7 @@
 #include "core/editor.h"
 #include "platform/dos/pc_platform.h"
 #include "tests/support/e2e/e2e_session.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -30,24 +31,11 @@ std::string trimmed(std::string row) {
 class StartupFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/qw-startup-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    old_dir_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    for (const char* name : {"HOME", "PATH"})
-      if (const char* value = getenv(name)) saved_.emplace_back(name, value);
     std::filesystem::create_directory("home");
     std::filesystem::create_directory("bin");
-    setenv("HOME", (dir_ / "home").c_str(), 1);
-    setenv("PATH", (dir_ / "bin").c_str(), 1);
+    scratch_.environment.set("HOME", dir_ / "home");
+    scratch_.environment.set("PATH", dir_ / "bin");
     std::ofstream("a.txt") << "first\n";
-  }
-  void TearDown() override {
-    for (const char* name : {"HOME", "PATH"}) unsetenv(name);
-    for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
   }
   void write(const std::string& name, const std::string& text, mode_t mode = 0644) {
     std::ofstream(name) << text;
@@ -63,8 +51,8 @@ class StartupFiles : public ::testing::Test {
   }
   std::string home_file(const char* name) { return (dir_ / "home").string() + "\\" + name; }
 
-  std::filesystem::path dir_, old_dir_;
-  std::vector<std::pair<std::string, std::string>> saved_;
+  ScratchDirectory scratch_{ScratchDirectory::WITHOUT_TEMP};
+  const std::filesystem::path dir_ = scratch_.path();
 };
 
 TEST_F(StartupFiles, TheHomeQwRcBindsKeysAndSetsVariables) {

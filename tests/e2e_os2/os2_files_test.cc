@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/editor.h"
 #include "platform/os2/os2_platform.h"
 #include "tests/support/e2e/e2e_session.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -22,25 +22,9 @@ const std::string QUIT = "\x18\x03";
 // Runs in a fresh directory of its own.
 class Os2Files : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/qw-os2-files-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    old_dir_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
-  }
-  static std::string get(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string get(const char* name) { return ScratchDirectory::get(name); }
 
-  std::filesystem::path dir_, old_dir_;
+  ScratchDirectory scratch_{ScratchDirectory::WITHOUT_TEMP};
 };
 
 // OS/2 names ignore case, but where this host holds both spellings as files

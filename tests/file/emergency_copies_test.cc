@@ -4,9 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "core/editor.h"
 #include "core/line.h"
@@ -37,21 +35,11 @@ class EmergencyCopies : public FileTest {
  protected:
   void SetUp() override {
     FileTest::SetUp();
-    for (const char* name : {"HOME", "TMP"}) {
-      const char* value = getenv(name);
-      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
     std::filesystem::create_directories("home");
     std::filesystem::create_directories("tmp");
-    setenv("HOME", (dir_ + "/home").c_str(), 1);
-    setenv("TMP", (dir_ + "/tmp").c_str(), 1);
+    set_variable("HOME", dir_ + "/home");
+    set_variable("TMP", dir_ + "/tmp");
   }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_)
-      value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    FileTest::TearDown();
-  }
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 TEST_F(EmergencyCopies, OnlyChangedVisibleBuffersAndNeverTheOriginal) {

@@ -18,24 +18,12 @@ class HomeNames : public FileTest {
  protected:
   void SetUp() override {
     FileTest::SetUp();
-    const char* old = std::getenv("HOME");
-    had_home_ = old != nullptr;
-    if (old) old_home_ = old;
     home_ = dir_ + "/home";
     std::filesystem::create_directories(home_ + "/Notes");
-    setenv("HOME", home_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (had_home_)
-      setenv("HOME", old_home_.c_str(), 1);
-    else
-      unsetenv("HOME");
-    FileTest::TearDown();
+    set_variable("HOME", home_);
   }
 
   std::string home_;
-  std::string old_home_;
-  bool had_home_ = false;
 };
 
 TEST_F(HomeNames, TildeNamesTheHomeDirectory) {

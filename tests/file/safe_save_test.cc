@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "core/editor.h"
@@ -28,17 +27,13 @@ class SafeSave : public FileTest {
   void SetUp() override {
     FileTest::SetUp();
     for (const char* name : {"TMP", "HOME"}) {
-      const char* value = getenv(name);
-      if (value) saved_[name] = value;
       std::string dir = dir_ + "/" + (name[0] == 'T' ? "tmp" : "home");
       std::filesystem::create_directories(dir);
-      setenv(name, dir.c_str(), 1);
+      set_variable(name, dir);
     }
   }
   void TearDown() override {
     if (!locked_.empty()) set_immutable(locked_, false);
-    for (const char* name : {"TMP", "HOME"})
-      saved_.count(name) ? setenv(name, saved_[name].c_str(), 1) : unsetenv(name);
     FileTest::TearDown();
   }
 
@@ -76,7 +71,6 @@ class SafeSave : public FileTest {
     return stat(name, &st) == 0 ? st.st_ino : 0;
   }
 
-  std::map<std::string, std::string> saved_;  // the variables that were set
   std::string locked_;
 };
 

@@ -42,17 +42,7 @@ TEST(CommandProcessor, NamedByItsLastComponentInAnyCase) {
 
 class HostCommandTest : public testing::Test {
  protected:
-  void SetUp() override {
-    const char* shell = getenv("SHELL");
-    if (shell) saved_shell_ = shell;
-    setenv("SHELL", "/bin/sh", 1);
-  }
-  void TearDown() override {
-    if (saved_shell_.empty())
-      unsetenv("SHELL");
-    else
-      setenv("SHELL", saved_shell_.c_str(), 1);
-  }
+  void SetUp() override { scratch_.environment.set("SHELL", "/bin/sh"); }
   static runtime::HostCommand command(const char* program, const char* text,
                                       const Strings& env = {}) {
     runtime::HostCommand out;
@@ -61,7 +51,6 @@ class HostCommandTest : public testing::Test {
   }
 
   ScratchDirectory scratch_;
-  std::string saved_shell_;
 };
 
 TEST_F(HostCommandTest, CommandProcessorRunsTheLineWholeThroughTheHostShell) {

@@ -6,6 +6,7 @@
 #include "edit/char_class.h"
 #include "macro/macro_functions.h"
 #include "tests/macro/macro_fixture.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
@@ -127,15 +128,10 @@ TEST_F(Functions, FilesAreFoundOrNot) {
   ASSERT_EQ(std::system(("mkdir -p " + dir + " && : > " + file).c_str()), 0);
   EXPECT_EQ(value_of("&exi " + file), "TRUE");
   EXPECT_EQ(value_of("&exi " + dir + "/missing"), "FALSE");
-  const char* home = getenv("HOME");
-  std::string saved_home = home ? home : "";
-  setenv("HOME", dir.c_str(), 1);
+  ScopedEnvironment environment;
+  environment.set("HOME", dir);
   EXPECT_EQ(value_of("&fin found.rc"), dir + "\\found.rc");
   EXPECT_EQ(value_of("&fin not-there.rc"), "");
-  if (home)
-    setenv("HOME", saved_home.c_str(), 1);
-  else
-    unsetenv("HOME");
 }
 
 TEST(FunctionTable, HasEveryFunctionOnceInOrder) {

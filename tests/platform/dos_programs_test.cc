@@ -19,21 +19,13 @@ class DosPrograms : public PcDriverTest {
     PcDriverTest::SetUp();
     ed->term.open();
     ed->term.kbd_open();
-    const char* comspec = getenv("COMSPEC");
-    if (comspec) saved_comspec_ = comspec;
-    unsetenv("COMSPEC");
+    scratch.environment.unset("COMSPEC");
+    scratch.environment.keep("SWAPPING");
     std::filesystem::create_directory("bin");
-    saved_path_ = getenv("PATH");
-    setenv("PATH", (scratch.path() + "/bin:" + saved_path_).c_str(), 1);
-  }
-  void TearDown() override {
-    setenv("PATH", saved_path_.c_str(), 1);
-    if (!saved_comspec_.empty()) setenv("COMSPEC", saved_comspec_.c_str(), 1);
+    scratch.environment.set("PATH", scratch.path() + "/bin:" + getenv("PATH"));
   }
 
   ScratchDirectory scratch;
-  std::string saved_comspec_;
-  std::string saved_path_;
 };
 
 TEST_F(DosPrograms, PipeTwiceReplacesTheCommandBuffer) {

@@ -15,16 +15,10 @@ class Os2Programs : public Os2DriverTest {
   void SetUp() override {
     Os2DriverTest::SetUp();
     runtime::set_system_variable("COMSPEC", "C:\\OS2\\CMD.EXE");
-    const char* comspec = getenv("COMSPEC");
-    if (comspec) saved_comspec_ = comspec;
-    unsetenv("COMSPEC");
-  }
-  void TearDown() override {
-    if (!saved_comspec_.empty()) setenv("COMSPEC", saved_comspec_.c_str(), 1);
+    scratch.environment.unset("COMSPEC");
   }
 
   ScratchDirectory scratch;
-  std::string saved_comspec_;
 };
 
 TEST_F(Os2Programs, PipeTwiceReplacesTheCommandBuffer) {

@@ -6,6 +6,7 @@
 #include "platform/dos/swap/program_search.h"
 #include "platform/dos/swap/spawn_arguments.h"
 #include "tests/platform/swap_fixture.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
@@ -91,16 +92,13 @@ TEST_F(SwapArguments, InterpreterRules) {
   apply_interpreter(program, args);
   EXPECT_EQ(program, comspec);
   EXPECT_EQ(args, (Strings{"run", "/c", "/x/run.BAT", "a", "b"}));
-  const char* shell = getenv("SHELL");
-  const std::string saved_shell = shell ? shell : "";
-  setenv("SHELL", "/bin/sh", 1);
-  program = "/x/go.sh";
-  args = {"go"};
-  apply_interpreter(program, args);
-  if (saved_shell.empty())
-    unsetenv("SHELL");
-  else
-    setenv("SHELL", saved_shell.c_str(), 1);
+  {
+    ScopedEnvironment environment;
+    environment.set("SHELL", "/bin/sh");
+    program = "/x/go.sh";
+    args = {"go"};
+    apply_interpreter(program, args);
+  }
   EXPECT_EQ(program, "/bin/sh");
   EXPECT_EQ(args, (Strings{"go", "-c", "/x/go.sh"}));
   program = "/x/tool.exe";

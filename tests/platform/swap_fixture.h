@@ -24,15 +24,10 @@ class SwapTest : public testing::Test {
   explicit SwapTest(uint32_t xms_kilobytes = 16384) : console(25, 80) {
     pc::attach(console, pc::Options{false, xms_kilobytes});
     std::filesystem::create_directory("bin");
-    saved_path_ = getenv("PATH");
-    setenv("PATH", (scratch.path() + "/bin:" + saved_path_).c_str(), 1);
-    unsetenv("SWAPPING");
+    scratch.environment.set("PATH", scratch.path() + "/bin:" + getenv("PATH"));
+    scratch.environment.unset("SWAPPING");
   }
-  ~SwapTest() override {
-    setenv("PATH", saved_path_.c_str(), 1);
-    unsetenv("SWAPPING");
-    pc::detach();
-  }
+  ~SwapTest() override { pc::detach(); }
 
   // A fake program in bin.
   static void program(const std::string& name, const std::string& script) {
@@ -92,5 +87,4 @@ class SwapTest : public testing::Test {
 
   ScratchDirectory scratch;
   host::HeadlessConsole console;
-  std::string saved_path_;
 };

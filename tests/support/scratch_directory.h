@@ -1,46 +1,43 @@
 #pragma once
 // A fresh directory that is the current directory while the object lives,
-// with a subdirectory "tmp" named by TMP (TEMP unset), so temporary files
-// land where a test can see them; everything is removed afterwards.
+// removed with everything in it afterwards. By default it holds a
+// subdirectory "tmp" named by TMP (TEMP unset), so temporary files land
+// where a test can see them; the environment changes a test makes through
+// `environment` are undone when the object goes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "tests/support/scoped_environment.h"
 
 class ScratchDirectory {
  public:
-  ScratchDirectory() {
+  enum Temp { WITH_TEMP, WITHOUT_TEMP };
+
+  explicit ScratchDirectory(Temp temp = WITH_TEMP) {
     char cwd[4096];
     EXPECT_NE(getcwd(cwd, sizeof cwd), nullptr);
     old_cwd_ = cwd;
     std::string pattern = std::filesystem::temp_directory_path() / "qw-scratch-XXXXXX";
     EXPECT_NE(mkdtemp(pattern.data()), nullptr);
     path_ = pattern;
-    std::filesystem::create_directory(path_ + "/tmp");
     EXPECT_EQ(chdir(path_.c_str()), 0);
-    for (const char* name : {"TMP", "TEMP"}) {
-      const char* value = getenv(name);
-      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    if (temp == WITH_TEMP) {
+      std::filesystem::create_directory(this->temp());
+      environment.set("TMP", this->temp());
+      environment.unset("TEMP");
     }
-    setenv("TMP", temp().c_str(), 1);
-    unsetenv("TEMP");
   }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
   ~ScratchDirectory() {
-    for (const auto& [name, value] : saved_) {
-      if (value)
-        setenv(name.c_str(), value->c_str(), 1);
-      else
-        unsetenv(name.c_str());
-    }
     EXPECT_EQ(chdir(old_cwd_.c_str()), 0);
     std::filesystem::remove_all(path_);
   }
@@ -48,20 +45,27 @@ class ScratchDirectory {
   const std::string& path() const { return path_; }
   std::string temp() const { return path_ + "/tmp"; }
   // The names in the "tmp" subdirectory, sorted and joined by " ".
-  std::string temp_listing() const {
+  std::string temp_listing() const { return listing(temp()); }
+
+  // The names in a directory (the current one by default), sorted and
+  // joined by " ".
+  static std::string listing(const std::string& directory = ".") {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(temp()))
+    for (const auto& e : std::filesystem::directory_iterator(directory))
       names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     std::string joined;
     for (const auto& n : names) joined += (joined.empty() ? "" : " ") + n;
     return joined;
   }
-
+  // The file with the bytes, in a directory made for it where none is.
   static void put(const std::string& name, const std::string& bytes, bool executable = false) {
+    const std::filesystem::path path(name);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     std::ofstream(name, std::ios::binary) << bytes;
     if (executable) chmod(name.c_str(), 0755);
   }
+  // The file's bytes; "" when it cannot be read.
   static std::string get(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     std::ostringstream s;
@@ -69,8 +73,9 @@ class ScratchDirectory {
     return s.str();
   }
 
+  ScopedEnvironment environment;
+
  private:
   std::string path_;
   std::string old_cwd_;
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };

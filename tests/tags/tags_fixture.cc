@@ -1,10 +1,5 @@
 #include "tests/tags/tags_fixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include "core/editor.h"
 #include "core/line.h"
 #include "file/file_commands.h"
@@ -36,13 +31,7 @@ const char* const PROGRAM_TAGS =
     "main\tmain.c\t/^int main(void)$/;\"\tf\ttyperef:typename:int\n";
 
 void TagsTest::SetUp() {
-  char cwd[4096];
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-  old_cwd_ = cwd;
-  std::string pattern = std::filesystem::temp_directory_path() / "qw-tags-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  dir_ = pattern;
-  ASSERT_EQ(chdir(dir_.c_str()), 0);
+  scratch_.emplace(ScratchDirectory::WITHOUT_TEMP);
   put("main.c",
       "/* INT MAIN(VOID) is below */\n"
       "#include \"util.h\"\n"
@@ -65,16 +54,7 @@ void TagsTest::SetUp() {
   messages.clear();
 }
 
-void TagsTest::TearDown() {
-  EXPECT_EQ(chdir(old_cwd_.c_str()), 0);
-  std::filesystem::remove_all(dir_);
-}
-
-void TagsTest::put(const std::string& name, const std::string& bytes) {
-  std::filesystem::path path(name);
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  std::ofstream(name, std::ios::binary) << bytes;
-}
+void TagsTest::TearDown() { scratch_.reset(); }
 
 void TagsTest::visit(const char* file, int line, int offset) {
   ASSERT_EQ(find_file_buffer(file, false), TRUE) << file;

@@ -4,15 +4,20 @@
 // tags file. Every message the editor writes is logged.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/scratch_directory.h"
 
 class TagsTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  static void put(const std::string& name, const std::string& bytes);
+  static void put(const std::string& name, const std::string& bytes) {
+    ScratchDirectory::put(name, bytes);
+  }
   // Shows the file's buffer in the current window, the dot on line (from
   // 1) at offset.
   static void visit(const char* file, int line = 1, int offset = 0);
@@ -22,8 +27,7 @@ class TagsTest : public ::testing::Test {
   static bool logged(const std::string& message);
   static void clear_log();
 
-  std::string dir_;
-  std::string old_cwd_;
+  std::optional<ScratchDirectory> scratch_;
 };
 
 // The tags file written for the program in the test directory, in the

@@ -2,28 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
 class TagsReaderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = std::filesystem::temp_directory_path() / "qw-tags-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   // A reader on a file holding bytes.
   void open(const std::string& bytes) {
-    std::string name = dir_ + "/tags";
-    std::ofstream(name, std::ios::binary) << bytes;
+    const std::string name = scratch_.path() + "/tags";
+    ScratchDirectory::put(name, bytes);
     ASSERT_TRUE(tags_open(reader_, name.c_str()));
   }
 
@@ -36,7 +28,7 @@ class TagsReaderTest : public ::testing::Test {
     return lines;
   }
 
-  std::string dir_;
+  ScratchDirectory scratch_{ScratchDirectory::WITHOUT_TEMP};
   TagsReader reader_;
 };
 
