@@ -1,7 +1,5 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -110,15 +108,10 @@ TEST_F(EmergencyCopies, ACopyThatCannotBeWrittenWholeIsRemoved) {
   const std::string line(1000, 'w');
   Buffer* bp = make_buffer("big", "big.txt", BF_CHANGED, {});
   for (int i = 0; i < 200; ++i) ASSERT_EQ(buffer_append_line(bp, line.c_str()), TRUE);
-  rlimit old_limit;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  rlimit small = old_limit;
-  small.rlim_cur = 64 * 1024;
-  auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  write_emergency_copies();
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, old_handler);
+  {
+    const FileSizeLimit limit;
+    write_emergency_copies();
+  }
   EXPECT_EQ(listing(), "home tmp");
   EXPECT_TRUE(std::filesystem::is_empty("home"));
   EXPECT_TRUE(std::filesystem::is_empty("tmp"));

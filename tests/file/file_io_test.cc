@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -213,20 +210,16 @@ TEST_F(WriteRules, FullDiskIsAWriteError) {
 TEST_F(WriteRules, FailureOnlyTheClosingFlushMeetsIsTheClosesError) {
   // A file size limit fails writes past 64 KB, as a full disk would; the
   // lines fit the writer's buffer, so only closing writes them.
-  rlimit old_limit;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  rlimit small = old_limit;
-  small.rlim_cur = 64 * 1024;
-  auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  ASSERT_EQ(file_open_write("out.txt", "w"), FIO_OK);
-  std::string line(1000, 'x');
   int status = FIO_OK;
-  for (int i = 0; i < 100 && status == FIO_OK; ++i)
-    status = file_put_line(reinterpret_cast<const uint8_t*>(line.data()), int(line.size()));
-  int closed = file_close();
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, old_handler);
+  int closed = FIO_OK;
+  {
+    const FileSizeLimit limit;
+    ASSERT_EQ(file_open_write("out.txt", "w"), FIO_OK);
+    std::string line(1000, 'x');
+    for (int i = 0; i < 100 && status == FIO_OK; ++i)
+      status = file_put_line(reinterpret_cast<const uint8_t*>(line.data()), int(line.size()));
+    closed = file_close();
+  }
   EXPECT_EQ(status, FIO_OK);
   EXPECT_EQ(closed, FIO_ERROR);
   EXPECT_EQ(last_message(), "Error closing file: File too large");

@@ -1,11 +1,9 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -76,16 +74,8 @@ class SafeSave : public FileTest {
 
 // A save that a file size limit (64 KB) fails, as a full disk would.
 int save_past_the_size_limit() {
-  rlimit old_limit;
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  rlimit small = old_limit;
-  small.rlim_cur = 64 * 1024;
-  auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  int status = save_file(FALSE, 1);
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, old_handler);
-  return status;
+  const FileSizeLimit limit;
+  return save_file(FALSE, 1);
 }
 
 TEST_F(SafeSave, ALinkToAnotherFileSystemStaysALink) {

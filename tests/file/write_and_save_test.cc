@@ -1,10 +1,8 @@
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -115,16 +113,13 @@ TEST_F(WriteAndSave, FullDiskLeavesTheOriginalAndNoTemporary) {
   for (int i = 0; i < 10000; ++i) ASSERT_EQ(buffer_append_line(ed->current_buffer, line.c_str()), TRUE);
   ed->current_buffer->flags |= BF_CHANGED;
   // A file size limit makes writes past 64 KB fail as on a full disk.
-  rlimit old_limit;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  rlimit small = old_limit;
-  small.rlim_cur = 64 * 1024;
-  auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  int status = save_file(FALSE, 1);
-  std::string message = last_message();
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, old_handler);
+  int status = TRUE;
+  std::string message;
+  {
+    const FileSizeLimit limit;
+    status = save_file(FALSE, 1);
+    message = last_message();
+  }
   EXPECT_EQ(status, FALSE);
   EXPECT_EQ(message, "Write I/O error: File too large");
   EXPECT_EQ(get("keep.txt"), "original\r\n");
