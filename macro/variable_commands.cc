@@ -22,7 +22,13 @@ int read_variable_name(const char* prompt, char (&name)[USER_VARIABLE_NAME_SIZE]
   return TRUE;
 }
 
-int no_such_variable(const char* name) {
+// The name, read as above, and the variable it names; FALSE after the
+// message when there is no such variable.
+int read_variable(const char* prompt, char (&name)[USER_VARIABLE_NAME_SIZE], VariableRef& ref) {
+  int status = read_variable_name(prompt, name);
+  if (status != TRUE) return status;
+  ref = find_variable(name);
+  if (ref.kind != VK_NONE) return TRUE;
   ml_write("%%No such variable as '%s'", name);
   return FALSE;
 }
@@ -62,10 +68,9 @@ int debug_assignment(const char* name, const char* value) {
 
 int set(int f, int16_t n) {
   char name[USER_VARIABLE_NAME_SIZE];
-  int status = read_variable_name("Variable to set: ", name);
+  VariableRef ref{};
+  int status = read_variable("Variable to set: ", name, ref);
   if (status != TRUE) return status;
-  VariableRef ref = find_variable(name);
-  if (ref.kind == VK_NONE) return no_such_variable(name);
   char value[MACRO_VALUE_SIZE];
   status = read_value(f, n, value);
   if (status != TRUE) return status;
@@ -77,10 +82,9 @@ int set(int f, int16_t n) {
 
 int display(int, int16_t) {
   char name[USER_VARIABLE_NAME_SIZE];
-  int status = read_variable_name("Variable to display: ", name);
+  VariableRef ref{};
+  int status = read_variable("Variable to display: ", name, ref);
   if (status != TRUE) return status;
-  VariableRef ref = find_variable(name);
-  if (ref.kind == VK_NONE) return no_such_variable(name);
   char value[MACRO_VALUE_SIZE];
   variable_value(ref, value);
   show_text(std::string(name) + " = " + value);
