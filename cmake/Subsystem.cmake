@@ -36,3 +36,18 @@ function(qw_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QW_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# qw_tmux_test(NAME SCRIPT PROGRAMS...): a test script that drives the named
+# programs in a real terminal through tmux, given their paths; registered
+# only where every one of them is built. Exit code 77 (no tmux) skips it.
+function(qw_tmux_test name script)
+  set(paths)
+  foreach(program ${ARGN})
+    if(NOT TARGET ${program})
+      return()
+    endif()
+    list(APPEND paths $<TARGET_FILE:${program}>)
+  endforeach()
+  add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${paths})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endfunction()
