@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "command/bindings.h"
-#include "command/prompt.h"
 #include "core/editor.h"
 #include "core/line.h"
 #include "core/memory.h"
@@ -83,7 +81,8 @@ int allow_text_change(const Buffer* bp) {
 int buffer_clear(Buffer* bp) {
   if (!allow_text_change(bp)) return FALSE;
   if ((bp->flags & BF_CHANGED) && !(bp->flags & BF_INVISIBLE)) {
-    int status = ask_yes_no("Discard changes");
+    const TextModelHooks& hooks = ed->text_model_hooks;
+    int status = hooks.ask_yes_no ? hooks.ask_yes_no("Discard changes") : FALSE;
     if (status != TRUE) return status;
   }
   bp->flags &= uint8_t(~BF_CHANGED);
@@ -133,13 +132,9 @@ int buffer_delete(Buffer* bp) {
   *link = bp->next;
   if (ed->list_buffer == bp) ed->list_buffer = nullptr;
   if (ed->screens_buffer == bp) ed->screens_buffer = nullptr;
-  if (ed->store_target == bp) {
-    // A store started at the keyboard waits for the next macro run; with
-    // its target gone there is nothing left to store into.
-    ed->store_target = nullptr;
-    ed->storing_macro = false;
-  }
-  unbind_macro_buffer(bp);
+  const TextModelHooks& hooks = ed->text_model_hooks;
+  if (hooks.buffer_deleted_for_macros) hooks.buffer_deleted_for_macros(bp);
+  if (hooks.buffer_deleted_for_bindings) hooks.buffer_deleted_for_bindings(bp);
   line_release(bp->header);
   model_delete(bp);
   return TRUE;

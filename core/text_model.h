@@ -7,6 +7,7 @@
 #include "core/kill_buffer.h"
 #include "core/memory.h"
 #include "core/screen.h"
+#include "core/text_model_hooks.h"
 #include "core/undo_history.h"
 #include "core/window.h"
 
@@ -43,6 +44,8 @@ struct TextModel {
   uint32_t undo_serial = 1;
   StepOrigin undo_origin = StepOrigin::OTHER;  // how the change being made came about
   bool undo_too_large = false;  // a step was too large to keep, not yet said
+
+  TextModelHooks text_model_hooks;  // filled by the subsystems above at start
 
   TextModel() = default;
   TextModel(const TextModel&) = delete;

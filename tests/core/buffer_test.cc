@@ -122,6 +122,18 @@ TEST(BufferClear, AChangedBufferAsksAndKeepsItsTextOnNo) {
   EXPECT_EQ(ed->current_window->dot_line, ed->current_buffer->header);
 }
 
+// The text model asks through its hooks; with none filled (no command
+// layer above it) nothing is thrown away.
+TEST(BufferClear, WithoutAnyoneToAskAChangedBufferKeepsItsText) {
+  start_test_editor();
+  ed->text_model_hooks = TextModelHooks{};
+  set_lines({"keep"});
+  ed->current_buffer->flags |= BF_CHANGED;
+  EXPECT_EQ(buffer_clear(ed->current_buffer), FALSE);
+  EXPECT_EQ(buffer_text(), "keep");
+  EXPECT_TRUE(test_screen().input_next == 0 && !test_screen().starved);
+}
+
 TEST(BufferDelete, RefusesShownAndExecutingBuffers) {
   start_test_editor();
   EXPECT_EQ(buffer_delete(ed->current_buffer), FALSE);

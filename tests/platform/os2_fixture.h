@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "command/startup.h"
 #include "core/editor.h"
 #include "core/text_model_init.h"
 #include "display/virtual_screen.h"
@@ -24,6 +25,7 @@ class Os2DriverTest : public ::testing::Test {
     console = std::make_unique<host::HeadlessConsole>(rows, cols);
     os2_platform_attach(*console);
     editor_new(os2_terminal());
+    command_init();
     vt_init();
     text_model_init();
     macro_init();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "command/startup.h"
 #include "core/editor.h"
 #include "core/text_model_init.h"
 #include "display/virtual_screen.h"
@@ -28,6 +29,7 @@ class PcDriverTest : public ::testing::Test {
     console = std::move(own);
     pc_platform_attach(*console);
     editor_new(pc_terminal());
+    command_init();
     vt_init();
     text_model_init();
     macro_init();
