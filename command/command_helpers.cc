@@ -1,6 +1,3 @@
-#include <cstdlib>
-#include <cstring>
-
 #include "command/command_loop.h"
 #include "core/editor.h"
 #include "display/message_line.h"
@@ -21,18 +18,4 @@ int refuse_restricted() {
   ed->term.beep();
   ml_write("[That command is RESTRICTED]");
   return FALSE;
-}
-
-char* copy_bounded(char* dst, const char* src, size_t n) {
-  size_t length = strnlen(src, n);
-  memcpy(dst, src, length);
-  dst[length] = '\0';
-  return dst;
-}
-
-char* duplicate_string(const char* s) {
-  size_t size = strlen(s) + 1;
-  char* copy = static_cast<char*>(malloc(size));
-  if (copy) memcpy(copy, s, size);
-  return copy;
 }

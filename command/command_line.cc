@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "command/command_loop.h"
 #include "command/macro_hooks.h"
 #include "command/startup_search.h"
 #include "core/editor.h"
+#include "core/string_copy.h"
 #include "display/message_line.h"
 #include "display/update.h"
 #include "edit/motion_commands.h"

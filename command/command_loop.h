@@ -17,7 +17,3 @@ int run_binding(const KeyBinding& binding, int f, int16_t n);
 int request_exit(int status);
 int refuse_in_view_mode();  // beep, "[Key illegal in VIEW mode]", FALSE
 int refuse_restricted();    // beep, "[That command is RESTRICTED]", FALSE
-// Copies at most n characters of src into dst (which holds n + 1) and
-// always terminates it.
-char* copy_bounded(char* dst, const char* src, size_t n);
-char* duplicate_string(const char* s);  // heap copy, or none on failure

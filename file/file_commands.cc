@@ -5,6 +5,7 @@
 #include "command/command_loop.h"
 #include "command/prompt.h"
 #include "core/editor.h"
+#include "core/string_copy.h"
 #include "display/message_line.h"
 #include "display/update.h"
 #include "file/file_transfer.h"

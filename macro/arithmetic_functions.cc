@@ -1,7 +1,7 @@
 #include <cstdint>
 
-#include "command/command_loop.h"
 #include "core/editor.h"
+#include "core/string_copy.h"
 #include "macro/function_bodies.h"
 #include "macro/values.h"
 

@@ -5,6 +5,7 @@
 #include "core/kill_content.h"
 #include "core/line.h"
 #include "core/position_fixup.h"
+#include "core/string_copy.h"
 #include "edit/motion_commands.h"
 #include "edit/region.h"
 #include "macro/values.h"

@@ -1,6 +1,6 @@
-#include "command/command_loop.h"
 #include "core/editor.h"
 #include "core/screen.h"
+#include "core/string_copy.h"
 #include "display/terminal.h"
 #include "display/update.h"
 #include "edit/char_class.h"

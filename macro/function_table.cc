@@ -1,4 +1,5 @@
-#include "command/command_loop.h"
+#include "core/status.h"
+#include "core/string_copy.h"
 #include "macro/function_bodies.h"
 #include "macro/macro_functions.h"
 #include "macro/sorted_names.h"

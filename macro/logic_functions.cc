@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "command/command_loop.h"
+#include "core/string_copy.h"
 #include "macro/function_bodies.h"
 #include "macro/values.h"
 

@@ -1,6 +1,6 @@
-#include "command/command_loop.h"
 #include "command/key_names.h"
 #include "core/editor.h"
+#include "core/string_copy.h"
 #include "edit/word_chars.h"
 #include "file/platform_files.h"
 #include "macro/values.h"

@@ -4,6 +4,7 @@
 #include "command/prompt.h"
 #include "command/startup_search.h"
 #include "core/editor.h"
+#include "core/string_copy.h"
 #include "file/file_io.h"
 #include "machine/runtime/environment.h"
 #include "macro/function_bodies.h"

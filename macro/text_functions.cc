@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "command/command_loop.h"
 #include "core/editor.h"
+#include "core/string_copy.h"
 #include "edit/char_class.h"
 #include "macro/function_bodies.h"
 #include "macro/values.h"

@@ -1,8 +1,8 @@
 #include "macro/tokens.h"
 
-#include "command/command_loop.h"
 #include "command/prompt.h"
 #include "core/editor.h"
+#include "core/string_copy.h"
 #include "macro/buffer_line_fetch.h"
 #include "macro/values.h"
 

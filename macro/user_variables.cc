@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "command/command_loop.h"
 #include "core/editor.h"
+#include "core/string_copy.h"
 #include "macro/values.h"
 
 int user_variable_slot(const char* name, bool create) {

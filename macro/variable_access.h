@@ -10,6 +10,7 @@
 #include "command/bindings.h"
 #include "command/command_loop.h"
 #include "core/editor.h"
+#include "core/string_copy.h"
 #include "macro/values.h"
 
 template <auto Field>

@@ -1,5 +1,5 @@
-#include "command/command_loop.h"
 #include "core/editor.h"
+#include "core/string_copy.h"
 #include "macro/editor_variables.h"
 #include "macro/tokens.h"
 #include "macro/user_variables.h"

@@ -1,6 +1,6 @@
-#include "command/command_loop.h"
 #include "core/editor.h"
 #include "core/screen.h"
+#include "core/string_copy.h"
 #include "core/window_commands.h"
 #include "edit/motion_commands.h"
 #include "macro/values.h"

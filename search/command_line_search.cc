@@ -1,7 +1,7 @@
 #include "search/command_line_search.h"
 
-#include "command/command_loop.h"
 #include "core/editor.h"
+#include "core/string_copy.h"
 #include "search/hunt_commands.h"
 #include "search/magic_pattern.h"
 #include "search/plain_scan.h"

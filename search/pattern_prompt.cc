@@ -8,6 +8,7 @@
 #include "command/prompt.h"
 #include "core/buffer.h"
 #include "core/editor.h"
+#include "core/string_copy.h"
 #include "search/magic_pattern.h"
 #include "search/plain_scan.h"
 #include "search/replacement.h"

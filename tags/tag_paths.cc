@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "command/command_loop.h"
 #include "core/buffer.h"
+#include "core/string_copy.h"
 #include "machine/runtime/host_paths.h"
 
 namespace {

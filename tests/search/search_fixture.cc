@@ -1,8 +1,8 @@
 #include "tests/search/search_fixture.h"
 
-#include "command/command_loop.h"
 #include "core/buffer.h"
 #include "core/line.h"
+#include "core/string_copy.h"
 #include "core/window.h"
 #include "search/magic_pattern.h"
 #include "search/plain_scan.h"
