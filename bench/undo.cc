@@ -37,41 +37,43 @@ void fill_buffer(int64_t lines) {
   wp->dot_offset = 0;
 }
 
-// Undo of a whole replace-string of every "the" in state.range(0) lines
-// (480,000 replacements in 200,000 lines, a 9.6 MB text), then its redo.
+// A replace-string of every "the" in `lines` lines (480,000 replacements
+// in 200,000 lines, a 9.6 MB text) as one command; false when it failed.
+bool replace_every_the(int64_t lines) {
+  fill_buffer(lines);
+  test_type("the\x1b" "that\x1b");
+  undo_next_command();
+  bool replaced = replace_string(FALSE, 1) == TRUE;
+  undo_next_command();
+  return replaced;
+}
+
+// Undo of that whole replace-all.
 void BM_UndoReplaceEveryThe(benchmark::State& state) {
   start_test_editor();
-  const int64_t lines = state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
-    fill_buffer(lines);
-    test_type("the\x1b" "that\x1b");
-    undo_next_command();
-    if (replace_string(FALSE, 1) != TRUE) {
+    if (!replace_every_the(state.range(0))) {
       state.SkipWithError("replace failed");
       break;
     }
-    undo_next_command();
     state.ResumeTiming();
     if (undo(FALSE, 1) != TRUE) {
       state.SkipWithError("undo failed");
       break;
     }
   }
-  state.SetComplexityN(lines);
+  state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_UndoReplaceEveryThe)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// And its redo.
 void BM_RedoReplaceEveryThe(benchmark::State& state) {
   start_test_editor();
-  const int64_t lines = state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
-    fill_buffer(lines);
-    test_type("the\x1b" "that\x1b");
-    undo_next_command();
-    if (replace_string(FALSE, 1) != TRUE || (undo_next_command(), undo(FALSE, 1)) != TRUE) {
+    if (!replace_every_the(state.range(0)) || undo(FALSE, 1) != TRUE) {
       state.SkipWithError("replace or undo failed");
       break;
     }
