@@ -9,6 +9,7 @@
 #include "command/help_commands.h"
 #include "command/keyboard_macro.h"
 #include "command/loop_commands.h"
+#include "command/program_commands.h"
 #include "core/buffer_commands.h"
 #include "core/line_commands.h"
 #include "core/screen_commands.h"
@@ -101,8 +102,10 @@ constexpr CommandEntry listed_commands[] = {
     {"execute-macro", execute_macro},
     {"execute-named-command", execute_named_command},
     {"execute-procedure", execute_procedure},
+    {"execute-program", execute_program},
     {"exit-quenwick", exit_quenwick},
     {"fill-paragraph", fill_paragraph},
+    {"filter-buffer", filter_buffer},
     {"find-file", find_file},
     {"find-screen", find_screen},
     {"forward-character", forward_character},
@@ -114,6 +117,7 @@ constexpr CommandEntry listed_commands[] = {
     {"help", help},
     {"hunt-backward", hunt_backward},
     {"hunt-forward", hunt_forward},
+    {"i-shell", i_shell},
     {"incremental-search", incremental_search},
     {"indent-region", indent_region},
     {"insert-file", insert_file},
@@ -146,6 +150,7 @@ constexpr CommandEntry listed_commands[] = {
     {"nop", nop},
     {"open-line", open_line},
     {"overwrite-string", overwrite_string},
+    {"pipe-command", pipe_command},
     {"pop-buffer", pop_buffer},
     {"previous-line", previous_line},
     {"previous-page", previous_page},
@@ -177,6 +182,7 @@ constexpr CommandEntry listed_commands[] = {
     {"set-encryption-key", set_encryption_key},
     {"set-fill-column", set_fill_column},
     {"set-mark", set_mark},
+    {"shell-command", shell_command},
     {"show-files", show_files},
     {"shrink-window", shrink_window},
     {"source", execute_file},

@@ -6,6 +6,7 @@
 #include "command/key_names.h"
 #include "command/keyboard_macro.h"
 #include "command/loop_commands.h"
+#include "command/program_commands.h"
 #include "core/buffer_commands.h"
 #include "core/line_commands.h"
 #include "core/screen_commands.h"
@@ -81,6 +82,10 @@ constexpr DefaultBinding table[] = {
     {key("^X^X"), exchange_point_and_mark},
     {key("^X^Z"), shrink_window},
     {key("^X?"), describe_key},
+    {key("^X!"), shell_command},
+    {key("^X@"), pipe_command},
+    {key("^X#"), filter_buffer},
+    {key("^X$"), execute_program},
     {key("^X="), buffer_position},
     {key("^X("), begin_macro},
     {key("^X)"), end_macro},
@@ -93,6 +98,7 @@ constexpr DefaultBinding table[] = {
     {key("^X2"), split_current_window},
     {key("^XA"), set},
     {key("^XB"), select_buffer},
+    {key("^XC"), i_shell},
     {key("^XE"), execute_macro},
     {key("^XF"), set_fill_column},
     {key("^XG"), display},

@@ -13,7 +13,7 @@ constexpr const char* OPTION_ROWS[][2] = {
     {"-gLINE, +LINE", "go to that line of the first file"},
     {"-iNAME VALUE", "set the variable NAME to VALUE"},
     {"-kKEY", "files named after it are encrypted with KEY (CRYPT mode)"},
-    {"-r", "restricted: no file, directory, tag or program commands"},
+    {"-r", "restricted: no file, directory, tag, program or command-file commands"},
     {"-sPATTERN", "search the first file for PATTERN"},
     {"-v", "files named after it are view-only (VIEW mode)"},
     {"@FILE", "run FILE as the startup file instead of qw.rc"},

@@ -45,7 +45,7 @@ bool trusted_or_reported(const char* name) {
     case runtime::FileTrust::MISSING:
       return false;
   }
-  ed->startup_skip_message = std::string("[Startup file skipped, ") + reason + ": " + name + "]";
+  ed->startup_skip_message = std::string("[Not run, ") + reason + ": " + name + "]";
   ml_write("%s", ed->startup_skip_message.c_str());
   return false;
 }

@@ -107,6 +107,16 @@ int buffer_clear(Buffer* bp) {
   return TRUE;
 }
 
+void buffer_set_modes(Buffer* bp, uint16_t modes) {
+  bool crypt_changed = (bp->modes ^ modes) & MD_CRYPT;
+  bp->modes = modes;
+  if (!crypt_changed) return;
+  bp->flags |= BF_CHANGED;
+  for_each_window([bp](Window* wp) {
+    if (wp->buffer == bp) wp->flags |= WF_MODE;
+  });
+}
+
 int buffer_delete(Buffer* bp) {
   if (bp->window_count != 0) {
     ml_write("Buffer is being displayed");

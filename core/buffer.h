@@ -69,6 +69,9 @@ struct Buffer {
 
 Buffer* buffer_find(const char* name, bool create, uint8_t flags);
 int buffer_clear(Buffer* bp);
+// Gives the buffer new modes. Turning CRYPT on or off changes what a save
+// writes, so the buffer then counts as changed (and its mode lines show it).
+void buffer_set_modes(Buffer* bp, uint16_t modes);
 // A buffer running as a macro keeps its lines until the run ends, so the
 // runner never meets a freed or changed line: buffer_clear and every text
 // primitive ask this first. FALSE after "%Can not change an executing

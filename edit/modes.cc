@@ -60,7 +60,8 @@ int change_mode(bool global, bool add) {
   if (global) {
     ed->global_modes = with_mode(ed->global_modes, bit, add);
   } else {
-    ed->current_buffer->modes = with_mode(ed->current_buffer->modes, bit, add);
+    Buffer* bp = ed->current_buffer;
+    buffer_set_modes(bp, with_mode(bp->modes, bit, add));
     update_mode_lines();
   }
   ml_erase();

@@ -8,6 +8,7 @@
 #include "file/file_io.h"
 #include "machine/runtime/environment.h"
 #include "machine/runtime/files.h"
+#include "machine/runtime/temp_files.h"
 
 namespace {
 
@@ -98,8 +99,10 @@ void write_copy(Buffer* bp) {
   std::string own = bp->file_name[0] ? bp->file_name : name_of_buffer(bp);
   if (write_copy_at(bp, own)) return;
   std::string last = bp->file_name[0] ? last_component(bp->file_name) : own;
-  for (const char* dir : {runtime::get_env("HOME"), runtime::temp_directory()})
-    if (dir && *dir && write_copy_at(bp, std::string(dir) + "/" + last)) return;
+  const char* home = runtime::get_env("HOME");
+  if (home && *home && write_copy_at(bp, std::string(home) + "/" + last)) return;
+  std::string temp;
+  if (runtime::temp_directory(temp)) write_copy_at(bp, temp + "/" + last);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-#include <strings.h>
-
 #include <cstring>
+#include <string>
 
 #include "command/prompt.h"
 #include "core/editor.h"
@@ -12,16 +11,29 @@
 
 namespace {
 
-// Names resolve against the host directory regardless of case, so two
-// spellings of one name are one file: matching them keeps a file from being
-// edited in two buffers, where saving one would lose the other's changes.
-// Only where both spellings exist as files of their own is each its own.
+// Names resolve against the host directory regardless of case and of the
+// separator, so two spellings of one name ("src/x.c", "SRC\x.c") are one
+// file: matching them keeps a file from being edited in two buffers, where
+// saving one would lose the other's changes. Only where both spellings exist
+// as files of their own is each its own.
+bool names_one_file(const char* loaded, const char* name) {
+  std::string loaded_path, path;
+  // A name on an invalid drive leads nowhere: it is compared as it stands.
+  if (!runtime::host_path(loaded, loaded_path) || !runtime::host_path(name, path)) {
+    loaded_path = loaded;
+    path = name;
+  }
+  return loaded_path == path || (runtime::same_name_ignoring_case(loaded_path, path) &&
+                                 !runtime::distinct_files(loaded, name));
+}
+
 Buffer* buffer_of_file(const char* name) {
   for (Buffer* bp = ed->buffer_list; bp; bp = bp->next)
     if (!(bp->flags & BF_INVISIBLE) && strcmp(bp->file_name, name) == 0) return bp;
+  // A buffer without a file is no file's, whatever its empty name resolves to.
   for (Buffer* bp = ed->buffer_list; bp; bp = bp->next)
-    if (!(bp->flags & BF_INVISIBLE) && strcasecmp(bp->file_name, name) == 0 &&
-        !runtime::distinct_files(bp->file_name, name))
+    if (!(bp->flags & BF_INVISIBLE) && bp->file_name[0] != '\0' &&
+        names_one_file(bp->file_name, name))
       return bp;
   return nullptr;
 }

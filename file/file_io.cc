@@ -1,6 +1,7 @@
 #include "file/file_io.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -127,7 +128,10 @@ bool allocate_reader() {
 
 int file_open_read(const char* name) {
   ed->open_file = runtime::open_file(name, "r");
-  if (!ed->open_file) return FIO_NOT_FOUND;
+  if (!ed->open_file) {
+    ed->open_error = errno;
+    return FIO_NOT_FOUND;
+  }
   reset_reader();
   return FIO_OK;
 }
@@ -157,10 +161,7 @@ int file_get_line() {
     if (length > MAX_LINE_LENGTH) return FIO_LINE_TOO_LONG;
     return hand_out(start, length);
   }
-  if (ed->read_failed) {
-    ml_write("File read error");
-    return FIO_ERROR;
-  }
+  if (ed->read_failed) return file_failure("File read error", runtime::error_number(ed->open_file.get()));
   if (!gathering) return FIO_EOF;
   ed->end_of_file_seen = true;
   return hand_out_gathered();
@@ -183,10 +184,7 @@ bool write_with_terminator(runtime::File* f, const uint8_t* text, size_t length,
 
 int opened_for_writing(runtime::FileHandle file) {
   ed->open_file = std::move(file);
-  if (!ed->open_file) {
-    ml_write("Cannot open file for writing");
-    return FIO_ERROR;
-  }
+  if (!ed->open_file) return file_failure("Cannot open file for writing", errno);
   ed->write_text_mode = ed->lterm[0] == '\0' && !ed->write_bare_lf;
   return FIO_OK;
 }
@@ -210,10 +208,7 @@ int file_put_line(const uint8_t* text, int length) {
   if (ed->cipher_on && length > 0) {
     if (!ed->cipher_scratch)
       ed->cipher_scratch.reset(new (std::nothrow) uint8_t[MAX_LINE_LENGTH]);
-    if (!ed->cipher_scratch) {
-      ml_write("Write I/O error");
-      return FIO_ERROR;
-    }
+    if (!ed->cipher_scratch) return file_failure("Write I/O error", ENOMEM);
     memcpy(ed->cipher_scratch.get(), text, size_t(length));
     cipher(ed->cipher_scratch.get(), length);
     text = ed->cipher_scratch.get();
@@ -231,10 +226,8 @@ int file_put_line(const uint8_t* text, int length) {
       text = lf + 1;
     }
   }
-  if (!write_with_terminator(f, text, size_t(length), terminator, ending)) {
-    ml_write("Write I/O error");
-    return FIO_ERROR;
-  }
+  if (!write_with_terminator(f, text, size_t(length), terminator, ending))
+    return file_failure("Write I/O error", runtime::error_number(f));
   return FIO_OK;
 }
 
@@ -248,10 +241,18 @@ int file_close() {
   // error itself stays on the message line.
   bool reported = runtime::has_error(ed->open_file.get());
   if (!runtime::close_file(std::move(ed->open_file))) {
-    if (!reported) ml_write("Error closing file");
+    if (!reported) file_failure("Error closing file", errno);
     return FIO_ERROR;
   }
   return FIO_OK;
+}
+
+int file_failure(const char* what, int error) {
+  if (error)
+    ml_write("%s: %s", what, strerror(error));
+  else
+    ml_write("%s", what);
+  return FIO_ERROR;
 }
 
 int file_exists(const char* name) {

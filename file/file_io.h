@@ -26,8 +26,10 @@ enum FileStatus {
   FIO_LINE_TOO_LONG = 7,  // a line longer than a line can hold ends the read
 };
 
+// FIO_NOT_FOUND, without a message, when the file cannot be opened; the
+// reason is kept in ed->open_error for the caller's message.
 int file_open_read(const char* name);
-// Mode "w" or "a"; "Cannot open file for writing" on failure.
+// Mode "w" or "a"; "Cannot open file for writing: <reason>" on failure.
 int file_open_write(const char* name, const char* mode);
 // Opens a file that must not exist yet, with the permission bits and owner
 // of the existing file `like`, or with `mode` when there is none (the safe
@@ -41,3 +43,7 @@ int file_put_line(const uint8_t* text, int length);
 int file_get_line();
 // TRUE when the file can be opened for reading.
 int file_exists(const char* name);
+// Every failure is told in its fixed words and the system's reason for
+// `error` (an errno value): "Cannot open file for writing: Permission
+// denied", "Error closing file: No space left on device". FIO_ERROR.
+int file_failure(const char* what, int error);

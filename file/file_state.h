@@ -15,6 +15,7 @@ inline constexpr int FILE_CHUNK_SIZE = 1 << 18;
 struct FileState {
   // The file I/O layer: one file open at a time.
   runtime::FileHandle open_file;
+  int open_error = 0;                // why the last file_open_read failed (errno)
   bool write_text_mode = false;      // line feeds go out as CR LF
   // Set by the file commands before each write, from the buffer written:
   // lines end with a bare line feed instead of CR LF ($lterm overrides).

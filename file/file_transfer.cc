@@ -1,5 +1,6 @@
 #include "file/file_transfer.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "core/editor.h"
@@ -53,7 +54,7 @@ bool changed_on_disk(const Buffer* bp) {
 bool refuse_special_file(const char* name) {
   switch (runtime::file_kind(name)) {
     case runtime::FileKind::DIRECTORY:
-      ml_write("Cannot read file");
+      file_failure("Cannot read file", EISDIR);
       return true;
     case runtime::FileKind::OTHER:
       ml_write("Not a regular file");
@@ -65,6 +66,6 @@ bool refuse_special_file(const char* name) {
 
 bool report_unreadable(const char* name) {
   if (!runtime::entry_exists(name)) return false;
-  ml_write("Cannot read file");
+  file_failure("Cannot read file", ed->open_error);
   return true;
 }

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -16,12 +17,11 @@ namespace {
 // A file the user may not change is refused before anything is written: a
 // safe save would otherwise put a new file in its place.
 bool refuse_unwritable(const char* name) {
-  if (runtime::is_directory(name) ||
-      (runtime::entry_exists(name) && !runtime::is_writable(name))) {
-    ml_write("Cannot open file for writing");
-    return true;
-  }
-  return false;
+  int why = runtime::is_directory(name)                                     ? EISDIR
+            : runtime::entry_exists(name) && !runtime::is_writable(name) ? EACCES
+                                                                           : 0;
+  if (why) file_failure("Cannot open file for writing", why);
+  return why != 0;
 }
 
 int write_directly(const char* name, const char* mode, int32_t& count) {

@@ -1,13 +1,14 @@
 #include "file/safe_save.h"
 
+#include <cerrno>
 #include <string>
 
 #include "core/editor.h"
 #include "display/message_line.h"
 #include "file/file_io.h"
 #include "file/file_transfer.h"
-#include "machine/runtime/environment.h"
 #include "machine/runtime/files.h"
+#include "machine/runtime/temp_files.h"
 #include "machine/runtime/temp_names.h"
 
 namespace {
@@ -35,17 +36,22 @@ int open_temporary(const std::string& target, std::string& temp) {
 
 // A copy of the old text where only this user can read it.
 bool keep_old_text(const char* target, std::string& copy) {
+  std::string dir;
+  if (!runtime::temp_directory(dir)) return false;
   for (int tries = 0; tries < MAX_NAME_TRIES; ++tries) {
-    copy = std::string(runtime::temp_directory()) + "/qw" + random_digits();
+    copy = dir + "/qw" + random_digits();
     bool exists = false;
     runtime::FileHandle file = runtime::create_new_file(copy.c_str(), nullptr, 0600, exists);
     if (!file && exists) continue;
     if (!file) return false;
     bool copied = runtime::copy_into(target, file.get());
     if (runtime::close_file(std::move(file)) && copied) return true;
+    int why = errno;
     runtime::delete_file(copy.c_str());
+    errno = why;
     return false;
   }
+  errno = EEXIST;
   return false;
 }
 
@@ -58,10 +64,7 @@ bool restore(const char* target, const std::string& copy) {
 
 int save_in_place(const char* target, int32_t& count) {
   std::string copy;
-  if (!keep_old_text(target, copy)) {
-    ml_write("Cannot keep a copy of the old text");
-    return FIO_ERROR;
-  }
+  if (!keep_old_text(target, copy)) return file_failure("Cannot keep a copy of the old text", errno);
   int status = file_open_write(target, "w");
   if (status == FIO_OK) {
     status = write_buffer_lines(count);
@@ -86,10 +89,7 @@ int safe_save(const char* name, int32_t& count, std::string& saved_as) {
   if (runtime::link_count(target.c_str()) > 1) return save_in_place(target.c_str(), count);
   std::string temp;
   int status = open_temporary(target, temp);
-  if (status == FIO_NOT_FOUND) {
-    ml_write("Cannot open file for writing");
-    return FIO_ERROR;
-  }
+  if (status == FIO_NOT_FOUND) return file_failure("Cannot open file for writing", EEXIST);
   if (status != FIO_OK) return save_in_place(target.c_str(), count);
   status = write_buffer_lines(count);
   if (file_close() != FIO_OK) status = FIO_ERROR;

@@ -1,44 +1,39 @@
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "core/editor.h"
 #include "display/message_line.h"
 #include "macro/buffer_run.h"
 #include "macro/debug_step.h"
 #include "macro/macro_line.h"
+#include "macro/scoped_setting.h"
 
 namespace {
 
 // Runs nest through ordinary calls, so a procedure that calls itself
-// without end would overflow the stack: deeper runs are refused.
+// without end would overflow the stack: deeper runs are refused. The limit
+// also keeps a buffer's run counter from wrapping to 0.
 constexpr int MAX_RUN_DEPTH = 200;
+static_assert(MAX_RUN_DEPTH <= std::numeric_limits<decltype(Buffer::exec_level)>::max());
 
-// What a run changes for its own lines, put back on every way out.
-class RunScope {
+// The buffer's run counter, which keeps it from being changed or deleted,
+// and the depth of nested runs, held while the run lasts.
+class RunCount {
  public:
-  explicit RunScope(Buffer* bp)
-      : bp_(bp),
-        saved_rest_(ed->current_line_rest),
-        saved_mode_(ed->command_line_mode),
-        saved_skip_(ed->skip_level) {
+  explicit RunCount(Buffer* bp) : bp_(bp) {
     ++bp_->exec_level;
     ++ed->run_depth;
   }
-  ~RunScope() {
+  ~RunCount() {
     --bp_->exec_level;
     --ed->run_depth;
-    ed->current_line_rest = saved_rest_;
-    ed->command_line_mode = saved_mode_;
-    ed->skip_level = saved_skip_;
   }
-  RunScope(const RunScope&) = delete;
-  RunScope& operator=(const RunScope&) = delete;
+  RunCount(const RunCount&) = delete;
+  RunCount& operator=(const RunCount&) = delete;
 
  private:
   Buffer* bp_;
-  const char* saved_rest_;
-  bool saved_mode_;
-  int saved_skip_;
 };
 
 // The terminated text of each line in turn, in one allocation per run.
@@ -167,7 +162,11 @@ int run_macro_buffer(Buffer* bp) {
     ml_write("%%Macros nested too deeply");
     return FALSE;
   }
-  RunScope scope(bp);
+  RunCount count(bp);
+  // What the run changes for its own lines is put back on every way out.
+  ScopedSetting<const char*> rest(ed->current_line_rest, ed->current_line_rest);
+  ScopedSetting<bool> mode(ed->command_line_mode, ed->command_line_mode);
+  ScopedSetting<int> skip(ed->skip_level, ed->skip_level);
   LoopBlock* blocks = nullptr;
   if (scan_loops(bp, blocks) != TRUE) return FALSE;
   ed->this_command_flags = ed->last_command_flags;

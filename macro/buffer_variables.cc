@@ -55,6 +55,7 @@ int write_cfname(const char* value) {
   if (ed->restricted_mode) return refuse_restricted();
   Buffer* bp = ed->current_buffer;
   copy_bounded(bp->file_name, value, MAX_FILE_NAME - 1);
+  bp->disk.known = false;  // another file: nothing is known of it
   redraw_mode_lines_of(bp);
   return TRUE;
 }
@@ -63,7 +64,7 @@ void read_cmode(char* out) { number_into(ed->current_buffer->modes, out); }
 
 int write_cmode(const char* value) {
   Buffer* bp = ed->current_buffer;
-  bp->modes = uint16_t(string_to_int(value));
+  buffer_set_modes(bp, uint16_t(string_to_int(value)));
   redraw_mode_lines_of(bp);
   return TRUE;
 }

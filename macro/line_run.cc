@@ -3,32 +3,13 @@
 #include "core/editor.h"
 #include "display/message_line.h"
 #include "macro/macro_line.h"
+#include "macro/scoped_setting.h"
 #include "macro/values.h"
 
 namespace {
 
-// What a line changes for its own run, put back on every way out, so that
-// lines and the procedures they call nest.
-class LineScope {
- public:
-  explicit LineScope(const char* line)
-      : saved_rest_(ed->current_line_rest), saved_mode_(ed->command_line_mode) {
-    ed->current_line_rest = line;
-    ed->command_line_mode = true;
-  }
-  ~LineScope() {
-    ed->current_line_rest = saved_rest_;
-    ed->command_line_mode = saved_mode_;
-  }
-  LineScope(const LineScope&) = delete;
-  LineScope& operator=(const LineScope&) = delete;
-
- private:
-  const char* saved_rest_;
-  bool saved_mode_;
-};
-
-int finish(int status) {
+// $status follows the last command or procedure a line ran.
+int record_status(int status) {
   ed->macro_status = status == TRUE;
   return status;
 }
@@ -45,7 +26,10 @@ int run_procedure(Buffer* bp, int16_t n) {
 
 int run_command_line(const char* line) {
   if (ed->skip_level != 0) return TRUE;
-  LineScope scope(line);
+  // Put back on every way out, so that lines and the procedures they call
+  // nest.
+  ScopedSetting<const char*> rest(ed->current_line_rest, line);
+  ScopedSetting<bool> from_line(ed->command_line_mode, true);
   ed->last_command_flags = ed->this_command_flags;
   ed->this_command_flags = 0;
   int f = FALSE;
@@ -62,8 +46,8 @@ int run_command_line(const char* line) {
     status = macro_argument(name, sizeof name);
     if (status != TRUE) return status;
   }
-  if (CommandFunction command = find_command(name)) return finish(command(f, n));
-  if (Buffer* procedure = find_macro_buffer(name)) return finish(run_procedure(procedure, n));
+  if (CommandFunction command = find_command(name)) return record_status(command(f, n));
+  if (Buffer* procedure = find_macro_buffer(name)) return record_status(run_procedure(procedure, n));
   ml_write("[No such function]");
   return FALSE;
 }

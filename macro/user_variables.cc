@@ -15,6 +15,10 @@ int user_variable_slot(const char* name, bool create) {
     if (variable.name[0] == '\0') {
       // Slots fill in order, so the first free one ends the used part.
       if (!create) return -1;
+      // The empty name leaves the slot free, and what was set through it
+      // must not become the value of the next name to take the slot.
+      std::free(variable.value);
+      variable.value = nullptr;
       std::strcpy(variable.name, significant);
       return slot;
     }

@@ -92,9 +92,10 @@ class Console {
   // the next frame is drawn, which redraws everything.
   virtual void suspend() = 0;
   virtual void resume() = 0;
-  // Text the program writes to its standard output or error after a child,
-  // such as "press a key": shown below the child's output, which then stays
-  // in sight until a key has been read. Nothing is shown once the program's
+  // Text the program writes to its standard output or error while a child
+  // has the terminal or after it, such as "press a key": shown below the
+  // child's output, which (when written after the child) then stays in
+  // sight until a key has been read. Nothing is shown once the program's
   // own screen is back, where the emulated display shows what it writes.
   virtual void write_text(std::string_view text) = 0;
 };

@@ -192,15 +192,18 @@ class RealTerminal final : public TerminalConsole {
 
   void resume() override {
     suspended_ = false;
+    // A stop and continue while the child ran found the terminal the
+    // child's, whose output is to stay in sight; the modes are taken here.
+    take_continue_flag();
     retake_terminal(raw_);
     child_screen_ = true;
     text_after_child_ = false;
   }
 
   void write_text(std::string_view text) override {
-    if (!child_screen_) return;
+    if (!child_screen_ && !suspended_) return;
     send(std::string(text));
-    text_after_child_ = true;
+    if (child_screen_) text_after_child_ = true;
   }
 
  private:

@@ -7,6 +7,8 @@
 #include "machine/pc/keyboard_bios.h"
 #include "machine/pc/mouse_driver.h"
 #include "machine/pc/video.h"
+#include "machine/pc/xms_driver.h"
+#include "machine/runtime/environment.h"
 
 namespace pc {
 namespace {
@@ -23,8 +25,15 @@ std::unique_ptr<Machine> the_machine;
 }  // namespace
 
 Options options_from_environment() {
+  Options options;
   const char* mono = std::getenv("QW_MONO");
-  return {mono && std::strcmp(mono, "1") == 0};
+  options.mono = mono && std::strcmp(mono, "1") == 0;
+  if (const char* xms = std::getenv("QW_XMS_KB"); xms && *xms) {
+    char* end = nullptr;
+    const unsigned long kilobytes = std::strtoul(xms, &end, 10);
+    if (*end == '\0' && kilobytes <= 65535) options.xms_kilobytes = uint32_t(kilobytes);
+  }
+  return options;
 }
 
 Machine::Machine(host::Console& console, Options options)
@@ -32,7 +41,8 @@ Machine::Machine(host::Console& console, Options options)
       video_(std::make_unique<Video>(memory_, console, options)),
       keyboard_(std::make_unique<KeyboardBios>(memory_, console)),
       mouse_(std::make_unique<MouseDriver>(console, *keyboard_, *video_)),
-      dos_(std::make_unique<DosServices>(*this)) {
+      xms_(std::make_unique<XmsDriver>(memory_, options.xms_kilobytes)),
+      dos_(std::make_unique<DosServices>(*this, console)) {
   *memory_.at(IRET_STUB) = IRET;
   for (int i = 0; i < 256; ++i) memory_.set_vector(uint8_t(i), IRET_STUB);
   if (mouse_->installed()) {
@@ -114,7 +124,13 @@ void Machine::int86(uint8_t number, Registers& r) {
       if (r.ax == 0x1680) {  // release the time slice: idle until input
         present();
         if (!keyboard_->fill()) console_.poll(-1);
+        // A program that idles here waits for keys alone: it is not using
+        // the mouse, so mouse events are not kept for it to read later
+        // (they would also end every wait at once).
+        if (mouse_->installed()) mouse_->drop_events();
         r.set_al(0);
+      } else if (r.ah() == 0x43) {
+        xms_->int2f(r);
       }
       break;
     case 0x33:
@@ -122,6 +138,25 @@ void Machine::int86(uint8_t number, Registers& r) {
       break;
     default: break;
   }
+}
+
+void Machine::far_call(FarPtr entry, Registers& r) {
+  if (entry == XMS_ENTRY && xms_->installed()) return xms_->call(r);
+  auto routine = routines_.find(entry.linear());
+  if (routine != routines_.end()) routine->second(r);
+}
+
+void Machine::set_routine(FarPtr at, std::function<void(Registers&)> routine) {
+  routines_[at.linear()] = std::move(routine);
+}
+
+void Machine::clear_routine(FarPtr at) { routines_.erase(at.linear()); }
+
+void Machine::raise(uint8_t number) {
+  auto routine = routines_.find(memory_.vector(number).linear());
+  if (routine == routines_.end()) return;
+  Registers r;
+  routine->second(r);
 }
 
 uint8_t Machine::inp(uint16_t port) { return video_->has_port(port) ? video_->inp(port) : 0xFF; }
@@ -133,6 +168,7 @@ void Machine::outp(uint16_t port, uint8_t value) {
 Machine& attach(host::Console& console, Options options) {
   the_machine.reset();
   the_machine = std::make_unique<Machine>(console, options);
+  runtime::set_system_variable("COMSPEC", "C:\\COMMAND.COM");
   return *the_machine;
 }
 
@@ -148,6 +184,10 @@ uint8_t inp(uint16_t port) {
 void outp(uint16_t port, uint8_t value) {
   the_machine->note_work();
   the_machine->outp(port, value);
+}
+void far_call(FarPtr entry, Registers& r) {
+  the_machine->note_work();
+  the_machine->far_call(entry, r);
 }
 uint8_t* far_pointer(FarPtr p) {
   the_machine->note_work();

@@ -1,9 +1,9 @@
 #pragma once
 // The emulated PC that `qw` runs on: a 1 MiB memory image, a VGA adapter in
 // text mode, the BIOS video, equipment and keyboard services, the mouse
-// driver and the DOS services the program uses, all shown on and fed by a
-// host console. Services are called with a register record, one call per
-// interrupt number, as a real-mode program calls them.
+// driver, an XMS driver and the DOS services the program uses, all shown on
+// and fed by a host console. Services are called with a register record,
+// one call per interrupt number, as a real-mode program calls them.
 //
 // The console shows what video memory holds no later than the program's
 // next keyboard poll (int 16h read or status, int 21h AX=4406h).
@@ -19,6 +19,8 @@
 // sleep and makes the next two questions free again, so the program sees
 // the size before it sleeps once more.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "machine/host/console.h"
@@ -32,15 +34,18 @@ inline constexpr int IDLE_WAIT_MS = 1000;
 
 struct Options {
   bool mono = false;  // a monochrome adapter (equipment list, mode 7)
+  uint32_t xms_kilobytes = 16384;  // extended memory; 0: no XMS driver
 };
 
-// QW_MONO=1 chooses the monochrome adapter.
+// QW_MONO=1 chooses the monochrome adapter; QW_XMS_KB the kilobytes of
+// extended memory (0 for none).
 Options options_from_environment();
 
 class Video;
 class KeyboardBios;
 class MouseDriver;
 class DosServices;
+class XmsDriver;
 
 class Machine {
  public:
@@ -52,11 +57,23 @@ class Machine {
   void int86(uint8_t number, Registers& r);
   uint8_t inp(uint16_t port);
   void outp(uint16_t port, uint8_t value);
+  // A far call: the XMS driver's entry, or a routine of the program.
+  void far_call(FarPtr entry, Registers& r);
+
+  // Routines of the program at far addresses: a vector or a far call that
+  // leads to one runs it. The program is native code, so this is how it
+  // hooks an interrupt such as the Ctrl-Break vector.
+  void set_routine(FarPtr at, std::function<void(Registers&)> routine);
+  void clear_routine(FarPtr at);
+  // What DOS does on the interrupt's vector: runs the program's routine
+  // there, if any.
+  void raise(uint8_t number);
 
   Memory& memory() { return memory_; }
   Video& video() { return *video_; }
   KeyboardBios& keyboard() { return *keyboard_; }
   MouseDriver& mouse() { return *mouse_; }
+  DosServices& dos() { return *dos_; }
 
   // Shows video memory on the console if it changed since last shown.
   void present();
@@ -82,11 +99,14 @@ class Machine {
   std::unique_ptr<Video> video_;
   std::unique_ptr<KeyboardBios> keyboard_;
   std::unique_ptr<MouseDriver> mouse_;
+  std::unique_ptr<XmsDriver> xms_;
   std::unique_ptr<DosServices> dos_;
+  std::map<uint32_t, std::function<void(Registers&)>> routines_;  // by linear address
 };
 
 // The one machine a program runs on. attach() builds a fresh machine on the
-// console (dropping any earlier one), so each test starts clean.
+// console (dropping any earlier one), so each test starts clean. The DOS
+// environment holds COMSPEC=C:\COMMAND.COM unless the user's sets it.
 Machine& attach(host::Console& console, Options options = {});
 void detach();
 Machine& machine();
@@ -95,6 +115,7 @@ Machine& machine();
 void int86(uint8_t number, Registers& r);
 uint8_t inp(uint16_t port);
 void outp(uint16_t port, uint8_t value);
+void far_call(FarPtr entry, Registers& r);
 uint8_t* far_pointer(FarPtr p);
 uint8_t* far_pointer(uint16_t seg, uint16_t off);
 

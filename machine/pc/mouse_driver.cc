@@ -32,18 +32,30 @@ void MouseDriver::clip() {
   y_ = std::clamp(y_, min_y_, max_y_);
 }
 
+void MouseDriver::follow(const host::MouseEvent& event) {
+  // A report can name any cell a number holds: taken as the far edge before
+  // it is counted in pixels, where it would overflow.
+  constexpr int FAR_CELL = 4096;
+  x_ = std::min(event.col, FAR_CELL) * pixels_per_column();
+  y_ = std::min(event.row, FAR_CELL) * 8;
+  clip();
+  buttons_ = event.buttons;
+}
+
 void MouseDriver::take_event() {
   host::MouseEvent event;
   if (!console_.next_mouse(event)) {
     console_.poll(0);
     if (!console_.next_mouse(event)) return;
   }
-  x_ = event.col * pixels_per_column();
-  y_ = event.row * 8;
-  clip();
-  buttons_ = event.buttons;
+  follow(event);
   wheel_ = std::clamp(wheel_ + event.wheel, -128, 127);
   keyboard_.set_shift_flags(event.shift);
+}
+
+void MouseDriver::drop_events() {
+  host::MouseEvent event;
+  while (console_.next_mouse(event)) follow(event);
 }
 
 void MouseDriver::int33(Registers& r) {

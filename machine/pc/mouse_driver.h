@@ -1,7 +1,9 @@
 #pragma once
 // The int 33h mouse driver: present only when the console has a mouse;
 // positions in pixels, 8 per cell; one console mouse event is taken per
-// position read, so the program sees every press and release.
+// position read, so the program sees every press and release (of the time
+// it uses the mouse: the idle call drops what a program waiting for keys
+// alone would otherwise find queued later).
 //
 // The wheel follows the wheel extension of later DOS mouse drivers: AX=11h
 // answers 574Dh ("WM") with CX bit 0 set for a wheel, and from then on the
@@ -26,12 +28,17 @@ class MouseDriver {
   MouseDriver(host::Console& console, KeyboardBios& keyboard, Video& video);
 
   void int33(Registers& r);
+  // Forgets the events no position read has taken: the pointer and the
+  // buttons are where the last of them left them, as a driver that keeps
+  // no queue would have them.
+  void drop_events();
   bool installed() const { return console_.mouse_present(); }
   bool cursor_shown() const { return hide_count_ == 0; }
 
  private:
   void reset();
   void take_event();
+  void follow(const host::MouseEvent& event);
   void clip();
   int pixels_per_column() const;
 

@@ -36,12 +36,6 @@ const char* get_env(const char* name) {
   return dos_value.c_str();
 }
 
-const char* temp_directory() {
-  for (const char* name : {"TMP", "TEMP"})
-    if (const char* value = getenv(name); value && *value) return value;
-  return "/tmp";
-}
-
 void set_system_variable(const char* name, const char* value) {
   if (*value)
     system_variables()[name] = value;

@@ -9,8 +9,6 @@ namespace runtime {
 // system's own value for it, or none. PATH comes in DOS form, its elements
 // separated by ";" instead of ":".
 const char* get_env(const char* name);
-// The directory for temporary files: TMP, else TEMP, else the host's own.
-const char* temp_directory();
 
 // What the emulated system sets when the user's environment does not, as
 // DOS sets COMSPEC for every program; an empty value drops the entry. Each

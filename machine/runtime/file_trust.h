@@ -1,8 +1,7 @@
 #pragma once
-// Whether a file may be trusted to hold commands that run without being
-// asked for: a startup file the editor finds on its own is run only when
-// nobody but this user (or the system's administrator) could have put its
-// text there.
+// Whether a file may be trusted to hold commands that run without anyone
+// asking for that file: only when nobody but this user (or the system's
+// administrator) could have put its text there.
 namespace runtime {
 
 enum class FileTrust {

@@ -37,7 +37,7 @@ bool write_all(int fd, const char* p, size_t n) {
 
 struct File {
   int fd = -1;
-  bool error = false;
+  int error = 0;  // errno of the first failure; the error indicator
   // Write buffer; none for reading, nor for a device or FIFO, where each
   // piece goes out at once, as a reader there expects, and a failure shows
   // at the line that met it.
@@ -45,7 +45,7 @@ struct File {
   size_t out_used = 0;
 
   bool flush() {
-    if (out_used > 0 && !error && !write_all(fd, out.get(), out_used)) error = true;
+    if (out_used > 0 && !error && !write_all(fd, out.get(), out_used)) error = errno;
     out_used = 0;
     return !error;
   }
@@ -63,13 +63,18 @@ FileHandle wrap(int fd, bool writing) {
   FileHandle f(new (std::nothrow) File);
   if (!f) {
     close(fd);
+    errno = ENOMEM;
     return nullptr;
   }
   f->fd = fd;
   struct stat st;
   if (writing && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     f->out.reset(new (std::nothrow) char[WRITE_BUFFER_SIZE]);
-    if (!f->out) return nullptr;
+    if (!f->out) {
+      f.reset();
+      errno = ENOMEM;
+      return nullptr;
+    }
   }
   return f;
 }
@@ -142,7 +147,7 @@ long read_bytes(File* f, void* buffer, size_t n) {
     ssize_t got = read(f->fd, buffer, n);
     if (got >= 0) return long(got);
     if (errno != EINTR) {
-      f->error = true;
+      f->error = errno;
       return -1;
     }
   }
@@ -154,13 +159,13 @@ bool write_bytes(File* f, const void* bytes, size_t n) {
   if (f->error) return false;
   const char* p = static_cast<const char*>(bytes);
   if (!f->out) {
-    if (!write_all(f->fd, p, n)) f->error = true;
+    if (!write_all(f->fd, p, n)) f->error = errno;
     return !f->error;
   }
   if (f->out_used + n > WRITE_BUFFER_SIZE) {
     if (!f->flush()) return false;
     if (n >= WRITE_BUFFER_SIZE) {
-      if (!write_all(f->fd, p, n)) f->error = true;
+      if (!write_all(f->fd, p, n)) f->error = errno;
       return !f->error;
     }
   }
@@ -177,7 +182,8 @@ uint8_t* write_space(File* f, size_t n) {
   return space;
 }
 
-bool has_error(const File* f) { return f->error; }
+bool has_error(const File* f) { return f->error != 0; }
+int error_number(const File* f) { return f->error; }
 
 namespace {
 
@@ -195,11 +201,13 @@ bool file_stamp(const File* f, int64_t& size, int64_t& mtime) {
 }
 
 bool close_file(FileHandle f) {
-  bool ok = !f->out || f->flush();
+  if (f->out) f->flush();
   int fd = f->fd;
   f->fd = -1;
-  if (close(fd) != 0) ok = false;
-  return ok && !f->error;
+  if (close(fd) != 0 && !f->error) f->error = errno;
+  if (f->error == 0) return true;
+  errno = f->error;
+  return false;
 }
 
 namespace {

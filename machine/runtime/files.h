@@ -43,11 +43,14 @@ bool write_bytes(File* f, const void* bytes, size_t n);
 // or n is larger than the buffer (write_bytes then takes it).
 uint8_t* write_space(File* f, size_t n);
 bool has_error(const File* f);
+// What set the error indicator (an errno value), 0 when it is clear.
+int error_number(const File* f);
 // Size and modification time (nanoseconds) of the open file, or of the
 // file a name leads to; false when there is none.
 bool file_stamp(const File* f, int64_t& size, int64_t& mtime);
 bool file_stamp(const char* name, int64_t& size, int64_t& mtime);
-// Flushes and closes; false when anything failed.
+// Flushes and closes; false when anything failed, errno then telling why
+// (the first failure's).
 bool close_file(FileHandle f);
 
 enum class FileKind { MISSING, REGULAR, DIRECTORY, OTHER };

@@ -95,7 +95,6 @@ bool is_program_file(const char* name) {
 bool host_command(std::string_view program, std::string_view arguments,
                   const std::vector<std::string>& env, HostCommand& out) {
   std::string text(arguments);
-  if (without_leading_blanks(text).empty()) text = environment_arguments(env);
   std::string_view line;
   if (is_command_processor(program)) {
     if (run_switch(text, false, line))
@@ -114,6 +113,7 @@ bool host_command(std::string_view program, std::string_view arguments,
     errno = EACCES;
     return false;
   }
+  if (without_leading_blanks(text).empty()) text = environment_arguments(env);
   if (is_host_shell(path) && run_switch(text, true, line)) {
     shell_command(path, line, out);
     return true;

@@ -22,9 +22,9 @@ bool is_program_file(const char* name);
 
 // The host command for the program (a DOS-form name) and its argument text
 // (what follows the name: a DOS command tail, OS/2's second argument
-// string). With an empty argument text, an environment holding "_argc=" and
-// "_argv1=" ... entries gives the text instead: those arguments joined by
-// blanks. Then:
+// string). For a program other than the command processor, an environment
+// holding "_argc=" and "_argv1=" ... entries gives an empty argument text
+// instead: those arguments joined by blanks. Then:
 // - the command processor: "/c LINE" runs /bin/sh -c LINE, the line passed
 //   whole; anything else starts $SHELL (or /bin/sh) interactively;
 // - a host shell (sh, bash, dash, zsh, ksh, mksh, ash): "/c LINE" or

@@ -1,5 +1,6 @@
 #include "machine/runtime/temp_files.h"
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +26,14 @@ bool temp_directory(std::string& out) {
     return false;
   }
   while (out.size() > 1 && out.back() == '/') out.pop_back();
+  return true;
+}
+
+bool temp_directory_free_bytes(uint64_t& out) {
+  std::string dir;
+  struct statvfs st;
+  if (!temp_directory(dir) || statvfs(dir.c_str(), &st) != 0) return false;
+  out = uint64_t(st.f_bavail) * st.f_frsize;
   return true;
 }
 

@@ -3,6 +3,7 @@
 // and a name no one else holds, in the directory named by TMP, else TEMP,
 // else the host's TMPDIR, else /tmp; removed when the object goes, on every
 // path out of the code that made it.
+#include <cstdint>
 #include <string>
 
 namespace runtime {
@@ -33,5 +34,8 @@ class TempFile {
 // The directory temporary files go to, as a host path without a final
 // separator; false when TMP or TEMP names an invalid drive.
 bool temp_directory(std::string& out);
+// The bytes an unprivileged user may still write on the file system of
+// that directory; false when it cannot be told.
+bool temp_directory_free_bytes(uint64_t& out);
 
 }  // namespace runtime

@@ -175,6 +175,14 @@ TEST_F(Bindings, DescribeKeyShowsWhatAnAltKeyRuns) {
   }
 }
 
+// A key on a macro buffer is described by the buffer's name.
+TEST_F(Bindings, DescribeKeyNamesTheMacroBufferOfAKey) {
+  set_binding(key("FN1"), nullptr, buffer_find("[tidy]", true, 0));
+  test_type(std::string("\0\x08" "1", 3));
+  describe_key(FALSE, 1);
+  EXPECT_STREQ(ed->last_message, ": describe-key FN1 [tidy]");
+}
+
 TEST_F(Bindings, MacroToKey) {
   test_type("nothing\r");
   EXPECT_EQ(macro_to_key(FALSE, 1), FALSE);

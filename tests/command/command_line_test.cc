@@ -51,7 +51,7 @@ TEST(CommandLineMessages, FailedFirstReadStaysInSight) {
     std::string file;
     std::string message;
   };
-  const Case cases[] = {{dir, "Cannot read file"}, {readable, ""}};
+  const Case cases[] = {{dir, "Cannot read file: Is a directory"}, {readable, ""}};
   for (const Case& c : cases) {
     start_test_editor(25, 80);
     ed->screen_garbage = true;  // as the display starts

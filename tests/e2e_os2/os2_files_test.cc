@@ -57,4 +57,18 @@ TEST_F(Os2Files, TwoNamesThatDifferOnlyInCaseAreTwoFiles) {
   EXPECT_EQ(get("mixed.txt"), "lower\r\n");
 }
 
+// The same file named with the other separator is the buffer already open,
+// so an edit made there is the one saved.
+TEST_F(Os2Files, EitherSeparatorFindsTheOpenBuffer) {
+  std::filesystem::create_directories("src/lib");
+  std::ofstream("src/lib/x.c") << "int x;\r\n";
+  e2e::Session qw(QW_OS2, 25, 80);
+  qw.type(FIND).type("src/lib/x.c\r").type("new ").type(FIND).type("src\\lib\\x.c\r").snapshot();
+  qw.type("more ").type(SAVE).type(QUIT);
+  EXPECT_EQ(qw.run(), 0);
+  EXPECT_FALSE(qw.starved());
+  EXPECT_EQ(qw.snapshots()[0].rows[24].substr(0, 12), "[Old buffer]");
+  EXPECT_EQ(get("src/lib/x.c"), "new more int x;\r\n");
+}
+
 }  // namespace

@@ -13,14 +13,10 @@ qw=$(realpath "$1")
 qw_os2=$(realpath "$2")
 . "$(dirname "$0")/tmux_session.sh"
 
-# Each session gets a server of its own: a new session on a server that is
-# still shutting down would fail.
-runs=0
+# Each session has a server of its own (open_session), which goes with it.
 close_session() {
   tmux -L "$socket" kill-server
   rm -f "$socket_path"
-  runs=$((runs + 1))
-  socket="qw-session-$$-$runs"
 }
 
 # The signal numbers of Linux (dash's kill -l knows only some names).
@@ -111,7 +107,7 @@ for program in "$qw" "$qw_os2"; do
   text "more "
   wait_for "^new more alpha"
   keys C-x C-s
-  poll "no write error on the message line" 'message | grep -q "^\(Write I/O error\|Error closing file\)"'
+  wait_message "Error closing file: File too large"
   [ "$(ls "$work" | tr '\n' ' ')" = "note.txt stty.before " ] || fail "files after the failed save: $(ls "$work")"
   kill -15 "$editor"
   ended_by TERM

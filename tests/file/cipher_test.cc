@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/editor.h"
+#include "edit/editing_commands.h"
 #include "file/cipher.h"
 #include "file/command_line_key.h"
 #include "file/file_commands.h"
@@ -121,6 +122,29 @@ TEST_F(CryptFiles, FileRoundTripInBothVariants) {
     ASSERT_EQ(read_file_into_buffer("secret.txt", false), TRUE);
     EXPECT_NE(buffer_text(), lines);
   }
+}
+
+TEST_F(CryptFiles, AddingOrRemovingCryptModeIsAChangeASaveWrites) {
+  put("diary.txt", "private words\r\n");
+  ASSERT_EQ(find_file_buffer("diary.txt", false), TRUE);
+  Buffer* bp = ed->current_buffer;
+  test_type("crypt\r");
+  ASSERT_EQ(add_mode(FALSE, 1), TRUE);
+  EXPECT_TRUE(bp->flags & BF_CHANGED);
+  test_type("k3y\r");  // the key, asked for by the save
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  EXPECT_EQ(get("diary.txt").find("private"), std::string::npos) << get("diary.txt");
+
+  test_type("crypt\r");
+  ASSERT_EQ(delete_mode(FALSE, 1), TRUE);
+  EXPECT_TRUE(bp->flags & BF_CHANGED);
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  EXPECT_EQ(get("diary.txt"), "private words\r\n");
+
+  // Other modes change nothing of the file.
+  test_type("wrap\r");
+  ASSERT_EQ(add_mode(FALSE, 1), TRUE);
+  EXPECT_FALSE(bp->flags & BF_CHANGED);
 }
 
 TEST_F(CryptFiles, ReadingAsksForAMissingKey) {

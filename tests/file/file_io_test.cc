@@ -195,8 +195,9 @@ TEST_F(WriteRules, BareLineFeedsForAUnixBuffer) {
 TEST_F(WriteRules, OpenFailureIsReported) {
   std::filesystem::create_directory("sub");
   EXPECT_EQ(file_open_write("sub", "w"), FIO_ERROR);
-  EXPECT_EQ(last_message(), "Cannot open file for writing");
+  EXPECT_EQ(last_message(), "Cannot open file for writing: Is a directory");
   EXPECT_EQ(file_open_write("nodir/x.txt", "w"), FIO_ERROR);
+  EXPECT_EQ(last_message(), "Cannot open file for writing: No such file or directory");
 }
 
 TEST_F(WriteRules, FullDiskIsAWriteError) {
@@ -204,9 +205,9 @@ TEST_F(WriteRules, FullDiskIsAWriteError) {
   // A device takes each line as it comes, so the failure meets the first.
   ASSERT_EQ(file_open_write("/dev/full", "w"), FIO_OK);
   EXPECT_EQ(file_put_line(reinterpret_cast<const uint8_t*>("x"), 1), FIO_ERROR);
-  EXPECT_EQ(last_message(), "Write I/O error");
+  EXPECT_EQ(last_message(), "Write I/O error: No space left on device");
   EXPECT_EQ(file_close(), FIO_ERROR);
-  EXPECT_EQ(last_message(), "Write I/O error");  // the cause stays shown
+  EXPECT_EQ(last_message(), "Write I/O error: No space left on device");  // the cause stays shown
 }
 
 TEST_F(WriteRules, FailureOnlyTheClosingFlushMeetsIsTheClosesError) {
@@ -228,7 +229,7 @@ TEST_F(WriteRules, FailureOnlyTheClosingFlushMeetsIsTheClosesError) {
   signal(SIGXFSZ, old_handler);
   EXPECT_EQ(status, FIO_OK);
   EXPECT_EQ(closed, FIO_ERROR);
-  EXPECT_EQ(last_message(), "Error closing file");
+  EXPECT_EQ(last_message(), "Error closing file: File too large");
 }
 
 }  // namespace

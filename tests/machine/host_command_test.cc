@@ -108,6 +108,8 @@ TEST_F(HostCommandTest, ArgumentsInTheEnvironmentWhenTheTextIsEmpty) {
   EXPECT_EQ(command("make", " clean", env).argv, (Strings{"make", "clean"}));
   EXPECT_EQ(command("/bin/sh", "", {"_argv0=sh", "_argv1= /c exit 4", "_argc=2"}).argv,
             (Strings{"/bin/sh", "-c", "exit 4"}));
+  // The command processor takes its line from nowhere else.
+  EXPECT_EQ(command("COMMAND.COM", "", {"_argv1=/c exit 4", "_argc=2"}).argv, Strings{"/bin/sh"});
 }
 
 TEST_F(HostCommandTest, NoProgramOnTheHost) {

@@ -79,6 +79,28 @@ TEST_F(MouseTest, EveryPressAndReleaseIsSeenInPixels) {
   EXPECT_EQ(call(0x33, 0x0003).bx, 2);  // nothing new: the same state
 }
 
+TEST_F(MouseTest, TheIdleCallDropsTheEventsNoPositionReadTook) {
+  call(0x33, 0x0000);
+  console.move_mouse(2, 5, host::MOUSE_LEFT);
+  console.move_mouse(3, 6, 0);
+  call(0x2F, 0x1680);
+  pc::Registers r = call(0x33, 0x0003);
+  EXPECT_EQ(r.bx, 0);  // the pointer where the last event left it
+  EXPECT_EQ(r.cx, 6 * 8);
+  EXPECT_EQ(r.dx, 3 * 8);
+  console.move_mouse(4, 7, host::MOUSE_RIGHT);
+  EXPECT_EQ(call(0x33, 0x0003).bx, 2);
+}
+
+TEST_F(MouseTest, AReportFarOffTheScreenStopsAtItsEdge) {
+  call(0x33, 0x0000);
+  console.type_bytes("\x1b[<0;2147483647;2147483647M");
+  pc::Registers r = call(0x33, 0x0003);
+  EXPECT_EQ(r.bx, 1);
+  EXPECT_EQ(r.cx, 639);
+  EXPECT_EQ(r.dx, 199);
+}
+
 TEST_F(MouseTest, FortyColumnModeCountsSixteenPixelsPerColumn) {
   call(0x10, 0x0001);
   call(0x33, 0x0000);

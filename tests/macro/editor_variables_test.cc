@@ -124,6 +124,20 @@ TEST_F(EditorVariables, AssignmentsThatRedrawMarkTheWindows) {
   EXPECT_EQ(variable("fcol"), "12");
 }
 
+TEST_F(EditorVariables, ModesAndFileNameAsASaveSeesThem) {
+  // CRYPT changes what a save writes, so setting it is a change.
+  Buffer* bp = ed->current_buffer;
+  bp->flags = 0;
+  EXPECT_EQ(assign("$cmode", "1"), TRUE);
+  EXPECT_FALSE(bp->flags & BF_CHANGED);
+  EXPECT_EQ(assign("$cmode", "129"), TRUE);
+  EXPECT_TRUE(bp->flags & BF_CHANGED);
+  // Another file name: what was known of the old file does not hold.
+  bp->disk.known = true;
+  EXPECT_EQ(assign("$cfname", "other.txt"), TRUE);
+  EXPECT_FALSE(bp->disk.known);
+}
+
 // A tab width below 1 would leave no tab stops.
 TEST_F(EditorVariables, HardTabBelowOneIsRefused) {
   EXPECT_EQ(assign("$hardtab", "0"), FALSE);
@@ -235,6 +249,8 @@ TEST_F(EditorVariables, WindowsScreensAndTheTerminalArea) {
   std::string first = variable("curwind");
   EXPECT_EQ(assign("$curwind", first == "1" ? "2" : "1"), TRUE);
   EXPECT_NE(variable("curwind"), first);
+  EXPECT_EQ(assign("$curwind", "9"), FALSE);  // no such window: the macro must not go on
+  EXPECT_STREQ(ed->last_message, "Window number out of range");
   EXPECT_EQ(assign("$curwidth", "5"), FALSE);  // narrower than any screen may be
   EXPECT_EQ(assign("$curwidth", "60"), TRUE);
   EXPECT_EQ(ed->term.cols, 60);

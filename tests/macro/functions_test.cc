@@ -101,6 +101,11 @@ TEST_F(Functions, CasePairsChangeTheTables) {
   EXPECT_TRUE(is_upper(']'));
   EXPECT_EQ(to_lower(']'), '}');
   EXPECT_EQ(value_of("&upp a{"), "A[");
+  // An empty first text has no character to change; the terminator does not
+  // become a letter.
+  EXPECT_EQ(value_of("&slo \"\" Q"), "");
+  EXPECT_EQ(value_of("&sup \"\" q"), "");
+  EXPECT_FALSE(is_letter(0));
 }
 
 TEST_F(Functions, KeysBindingsAndTheEnvironment) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "command/bindings.h"
 #include "command/command_table.h"
 #include "core/editor.h"
 #include "macro/macro_commands.h"
@@ -102,7 +103,7 @@ TEST(NumberedMacros, FortyCommandsEachWithItsName) {
 }
 
 // The runner never meets a freed or changed line: a macro may not edit,
-// clear or store into the buffer it runs from.
+// clear, narrow or store into the buffer it runs from.
 TEST_F(MacroTest, AMacroCannotChangeItsOwnBuffer) {
   set_text("insert-string x");
   EXPECT_EQ(run_macro_buffer(ed->current_buffer), FALSE);
@@ -118,6 +119,14 @@ TEST_F(MacroTest, AMacroCannotChangeItsOwnBuffer) {
   EXPECT_EQ(run_macro_buffer(q), FALSE);
   EXPECT_EQ(lines_of("[q]"), "select-buffer [q]\nfill-paragraph");
   EXPECT_EQ(ed->current_window->dot_line, q->header->next->next);
+
+  // Narrowing would take the running line and those after it out of the
+  // ring the run walks.
+  Buffer* s = macro_buffer("[s]", {"select-buffer [s]", "set-mark", "next-line", "next-line",
+                                   "narrow-to-region", "; past the region"});
+  EXPECT_EQ(run_macro_buffer(s), FALSE);
+  EXPECT_FALSE(s->flags & BF_NARROWED);
+  EXPECT_STREQ(ed->last_message, "%Macro Failed in <[s]> at line 5");
 
   // A store typed at the keyboard into [r] cannot take [r]'s own lines,
   // written into it after the store began.
@@ -213,6 +222,19 @@ TEST_F(CommandFiles, ABufferOfTheSameNameIsLeftAlone) {
   EXPECT_EQ(lines_of("same.cmd"), "my text");
   EXPECT_EQ(buffer_find("same.cmd", false, 0), mine);
   EXPECT_EQ(main_text(), "x");
+}
+
+// A command file's buffer is current only while it is read, with no window
+// on it: a $readhook that edits must not run then.
+TEST_F(CommandFiles, TheReadHookIsNotRunForTheRead) {
+  file("hooked.cmd", "insert-string ran\n");
+  macro_buffer("[hook]", {"set %ran yes", "end-of-file", "insert-string hook"});
+  ASSERT_EQ(bind_hook_by_name(ed->readhook, "hook"), TRUE);
+  std::string line = "execute-file " + path("hooked.cmd");
+  EXPECT_EQ(run_command_line(line.c_str()), TRUE);
+  EXPECT_EQ(main_text(), "ran");
+  EXPECT_EQ(value_of("%ran"), "ERROR");
+  EXPECT_STREQ(binding_target_name(&ed->readhook), "[hook]");
 }
 
 }  // namespace

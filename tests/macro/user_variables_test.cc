@@ -29,6 +29,18 @@ TEST_F(UserVariables, SlotsFillInOrderAndAFoundNameHasNoValueYet) {
   EXPECT_EQ(value_of("%b"), "");
 }
 
+// "%" alone names the empty name, which leaves its slot free: a value set
+// through it must not become the value of the next name to take the slot.
+TEST_F(UserVariables, ANewNameStartsWithoutAValue) {
+  EXPECT_EQ(assign("%", "stale"), TRUE);
+  EXPECT_EQ(value_of("%"), "ERROR");
+  VariableRef fresh = find_variable("%fresh");
+  EXPECT_EQ(fresh.index, 0);
+  EXPECT_EQ(value_of("%fresh"), "ERROR");
+  EXPECT_EQ(set_variable(fresh, "own"), TRUE);
+  EXPECT_EQ(value_of("%fresh"), "own");
+}
+
 TEST_F(UserVariables, EverySlotTakenLeavesNoRoomForANewName) {
   for (int i = 0; i < USER_VARIABLE_COUNT; ++i)
     ASSERT_EQ(find_variable(("%v" + std::to_string(i)).c_str()).kind, VK_USER);

@@ -104,6 +104,15 @@ TEST_F(VariableCommands, DisplayShowsTheValueAsTextEvenWhenSilent) {
   EXPECT_STREQ(ed->last_message, "$version = 3.11");
 }
 
+// The name is looked up once: evaluating "&ind" again would read the line
+// once more and show some other value.
+TEST_F(VariableCommands, DisplayShowsTheVariableAnIndirectNameFound) {
+  from_line(set, "%target hit");
+  from_line(set, "%pointer \"%target\"");
+  EXPECT_EQ(from_line(display, "&ind %pointer"), TRUE);
+  EXPECT_STREQ(ed->last_message, "&ind = hit");
+}
+
 TEST_F(VariableCommands, DescribeVariablesListsEveryVariableThenTheUserOnes) {
   ed->popflag = false;
   from_line(set, "%first one");

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/buffer.h"
+#include "file/file_commands.h"
 #include "machine/runtime/environment.h"
 #include "platform/os2/os2_programs.h"
 #include "tests/platform/os2_fixture.h"
@@ -61,6 +62,10 @@ TEST_F(Os2Programs, PipeOutputEvenWhenTheCommandFails) {
 }
 
 TEST_F(Os2Programs, FilterSortsKeepsTheFileNameAndMarksTheBufferChanged) {
+  // The temporary names reach the shell quoted.
+  const std::string odd = scratch.path() + "/it's $HOME";
+  std::filesystem::create_directory(odd);
+  setenv("TMP", odd.c_str(), 1);
   set_text("pear\napple\nfig");
   std::strcpy(ed->current_buffer->file_name, "fruit.txt");
   ed->current_buffer->flags &= uint8_t(~BF_CHANGED);
@@ -69,7 +74,18 @@ TEST_F(Os2Programs, FilterSortsKeepsTheFileNameAndMarksTheBufferChanged) {
   EXPECT_EQ(text_of(ed->current_buffer), "apple\nfig\npear");
   EXPECT_STREQ(ed->current_buffer->file_name, "fruit.txt");
   EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
-  EXPECT_EQ(scratch.temp_listing(), "");
+  EXPECT_TRUE(std::filesystem::is_empty(odd));
+}
+
+TEST_F(Os2Programs, FilteredTextIsSavedAsTheFilesOwn) {
+  // The filter's output is read from a file of its own; the buffer still
+  // belongs to its file: its line ends, and what the last read saw of it.
+  ScratchDirectory::put("unix.txt", "pear\napple\n");
+  ASSERT_EQ(read_file_into_buffer("unix.txt", false), TRUE);
+  type_reply(*console, "sort | sed 's/$/\\x0d/'");  // output with CR LF
+  ASSERT_EQ(os2_filter_buffer(FALSE, 1), TRUE);
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);  // no question: the file is as read
+  EXPECT_EQ(ScratchDirectory::get("unix.txt"), "apple\npear\n");
 }
 
 TEST_F(Os2Programs, FilterOfACryptBufferSeesPlainTextAndKeepsTheKey) {
@@ -79,7 +95,7 @@ TEST_F(Os2Programs, FilterOfACryptBufferSeesPlainTextAndKeepsTheKey) {
   std::strcpy(bp->crypt_key, "key");
   type_reply(*console, "tee seen | sort");
   ASSERT_EQ(os2_filter_buffer(FALSE, 1), TRUE);
-  EXPECT_EQ(ScratchDirectory::get("seen"), "secret b\r\nsecret a\r\n");
+  EXPECT_EQ(ScratchDirectory::get("seen"), "secret b\nsecret a\n");
   EXPECT_EQ(text_of(bp), "secret a\nsecret b");
   EXPECT_TRUE(bp->modes & MD_CRYPT);
   EXPECT_STREQ(bp->crypt_key, "key");
@@ -140,6 +156,15 @@ TEST_F(Os2Programs, ExecuteProgramFindsACmdFileAlongThePath) {
   setenv("PATH", path.c_str(), 1);
   EXPECT_EQ(ScratchDirectory::get("out"), "one two\n");
   EXPECT_EQ(os2_run_program("no-such-tool x"), FALSE);
+}
+
+TEST_F(Os2Programs, AProgramNotFoundStillShowsEndOnTheScreenWhileItWaits) {
+  type_reply(*console, "no-such-tool x");
+  console->type_bytes("k");
+  ASSERT_EQ(os2_execute_program(FALSE, 1), TRUE);
+  EXPECT_FALSE(console->key_waiting());
+  EXPECT_EQ(console->suspends(), 0);  // so the editor's own screen showed it
+  EXPECT_EQ(console->row_text(23).substr(0, 5), "[End]");
 }
 
 TEST_F(Os2Programs, IShellStartsTheCommandProcessorByItself) {

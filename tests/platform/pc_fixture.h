@@ -21,7 +21,11 @@ class PcDriverTest : public ::testing::Test {
   void SetUp() override { start(); }
 
   void start(int rows = 25, int cols = 80, bool mouse = true) {
-    console = std::make_unique<host::HeadlessConsole>(rows, cols, mouse);
+    start_on(std::make_unique<host::HeadlessConsole>(rows, cols, mouse));
+  }
+  // The same on a console of the test's own.
+  void start_on(std::unique_ptr<host::HeadlessConsole> own) {
+    console = std::move(own);
     pc_platform_attach(*console);
     editor_new(pc_terminal());
     vt_init();

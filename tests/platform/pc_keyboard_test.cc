@@ -101,6 +101,27 @@ TEST_F(PcKeyboard, KeysWinOverTheMouseAndMsflagOffIgnoresIt) {
   EXPECT_EQ(next_bytes(5), bytes({0, 0x10, 1, 1, 'a'}));
 }
 
+// A person who clicks while the program waits for a key, then types one.
+class KeyAfterTheWait : public host::HeadlessConsole {
+ public:
+  KeyAfterTheWait() : HeadlessConsole(25, 80) {}
+  bool poll(int timeout_ms) override {
+    if (timeout_ms < 0 && !key_waiting()) type_key('m', 0x32);
+    return HeadlessConsole::poll(timeout_ms);
+  }
+};
+
+TEST_F(PcKeyboard, ClicksWhileMsflagIsOffAreNotReplayedLater) {
+  start_on(std::make_unique<KeyAfterTheWait>());
+  ed->msflag = false;
+  console->move_mouse(1, 1, host::MOUSE_LEFT);
+  console->move_mouse(1, 1, 0);
+  EXPECT_EQ(ed->term.get_char(), 'm');
+  ed->msflag = true;
+  console->move_mouse(2, 7, host::MOUSE_RIGHT);
+  EXPECT_EQ(next_bytes(5), bytes({0, 0x10, 7, 2, 'e'}));
+}
+
 TEST_F(PcKeyboard, WithoutAMouseOnlyKeysAreRead) {
   start(25, 80, false);
   EXPECT_FALSE(pc_driver().mouse_present);

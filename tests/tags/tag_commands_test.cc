@@ -249,6 +249,19 @@ TEST_F(TagsTest, NamesRelativeToATagsFileInAnotherDirectory) {
   EXPECT_EQ(file(), "src/main.c");
 }
 
+TEST_F(TagsTest, AJumpIntoAFileOpenUnderTheOtherSeparatorUsesItsBuffer) {
+  put("src/main.c", "int main(void)\n{\n  return helper();\n}\n");
+  put("src/lib/helper.c", "int helper(void)\n{\n  return 0;\n}\n");
+  put("src/tags", "helper\tlib\\helper.c\t/^int helper(void)$/;\"\tf\n");
+  visit("src/lib/helper.c", 3, 0);
+  Buffer* helper = ed->current_buffer;  // where the user's edits would be
+  visit("src/main.c", 3, 10);
+  EXPECT_EQ(tag_word(FALSE, 1), TRUE);
+  EXPECT_EQ(ed->current_buffer, helper);
+  EXPECT_EQ(file(), "src/lib/helper.c");
+  EXPECT_EQ(dot(), "1:4");
+}
+
 TEST_F(TagsTest, ADriveColonEndsTheDirectoryAndIsKept) {
   visit("c:util.c", 3, 9);
   EXPECT_EQ(tag_word(FALSE, 1), TRUE);
