@@ -102,6 +102,23 @@ void undo_record_change(const UndoMark& at, int offset, uint8_t old_byte, uint8_
   undo_step_resized(*at.history, before, s->bytes());
 }
 
+void undo_encode_lines(Line* first, Line* end, std::string& out) {
+  for (Line* lp = first; lp != end; lp = lp->next) append_text(out, lp->text(), lp->used, true);
+}
+
+void undo_record_replaced_lines(UndoHistory& h, int32_t line, const std::string& old_text,
+                                const std::string& new_text) {
+  UndoStep* s = undo_open_step(h);
+  if (!s) return;
+  size_t before = s->bytes();
+  start_record(*s, UNDO_DELETE, line, 0);
+  s->text += old_text;
+  start_record(*s, UNDO_INSERT, line, 0);
+  s->text += new_text;
+  s->end_line = -1;  // nothing joins whole lines taken from a file
+  undo_step_resized(h, before, s->bytes());
+}
+
 void undo_record_lines(const UndoMark& at, Line* first, int32_t count) {
   UndoMark line_at = at;
   for (Line* lp = first; count-- > 0; lp = lp->next, ++line_at.line)

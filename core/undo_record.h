@@ -33,6 +33,13 @@ void undo_record_lines(const UndoMark& at, Line* first, int32_t count);
 // lp now stands `below` lines under the marked line's number.
 inline void undo_follow(const UndoMark& at, Line* lp, int below = 0);
 
+// The lines from first up to end as a record's text, appended to out.
+void undo_encode_lines(Line* first, Line* end, std::string& out);
+// Whole lines from `line` on were replaced: old_text went out, new_text
+// came in, both as undo_encode_lines makes them.
+void undo_record_replaced_lines(UndoHistory& h, int32_t line, const std::string& old_text,
+                                const std::string& new_text);
+
 // The cases the inline ones leave: a line found by walking, a record to
 // start, a step to open, text to escape, the limit to keep, an undo being
 // applied.
