@@ -1,8 +1,9 @@
 #!/bin/sh
 # Undo and redo as a person uses them, in both programs: type a word, kill a
 # line, yank it back elsewhere, then ^_ three times brings the file's text
-# back and the mode line's "*" goes; M-_ brings the typing back. Every step
-# waits for its result on the screen. Exit 77 (skipped) without tmux.
+# back and the mode line's "*" goes; M-_ brings the typing back, and a paste
+# goes back in one step. Every step waits for its result on the screen.
+# Exit 77 (skipped) without tmux.
 set -eu
 qw=$(realpath "$1")
 qw_os2=$(realpath "$2")
@@ -52,6 +53,15 @@ undo_session() {
   wait_message "[Redo]"
   wait_row 1 "hello first line"
   mode_line_changed "$mode" yes
+
+  # A paste of many words and a line end goes back in one step.
+  printf 'pasted words, more than twenty bytes\n' | tmux -L "$socket" load-buffer -
+  tmux -L "$socket" paste-buffer -p -r -t editor
+  wait_row 1 "pasted words, more than twenty bytes"
+  wait_row 2 "hello first line"
+  keys C-_
+  wait_row 1 "hello first line"
+  wait_row 2 "second line"
 
   keys C-x C-c
   wait_for "Leave anyway"
