@@ -26,17 +26,6 @@ struct Extent {
   int32_t tail = 0;
 };
 
-// The bytes and line breaks a record's text stands for.
-int32_t units_of(const uint8_t* p, const uint8_t* end) {
-  int32_t units = 0;
-  for (; p < end; ++p, ++units)
-    if (*p == UNDO_ESCAPE) ++p;
-  return units;
-}
-
-// Text that, put in at the start of a line, makes whole lines of its own.
-bool whole_lines(const Extent& e) { return e.breaks > 0 && e.tail == 0; }
-
 Extent extent_of(const uint8_t* p, const uint8_t* end) {
   Extent e;
   while (p < end) {
@@ -50,6 +39,17 @@ Extent extent_of(const uint8_t* p, const uint8_t* end) {
     ++p;
   }
   return e;
+}
+
+// Text that, put in at the start of a line, makes whole lines of its own.
+bool whole_lines(const Extent& e) { return e.breaks > 0 && e.tail == 0; }
+
+// The bytes and line breaks a record's text stands for.
+int32_t units_of(const uint8_t* p, const uint8_t* end) {
+  int32_t units = 0;
+  for (; p < end; ++p, ++units)
+    if (*p == UNDO_ESCAPE) ++p;
+  return units;
 }
 
 // Whether reverting the step, newest change first, stays within the lines

@@ -122,8 +122,9 @@ void undo_step_resized(UndoHistory& h, size_t before, size_t after);
 void undo_trim(UndoHistory& h, size_t keep);
 
 // Self-inserted characters join the step of the turn before while they
-// continue it: same kind, less than UNDO_TYPING_LIMIT typed, no new word
-// begun. Made around the insertion.
+// continue it: typed ones up to UNDO_TYPING_LIMIT and until a word begins
+// after other characters, pasted ones (text that came as text) all of
+// them. Made around the insertion.
 class UndoTyping {
  public:
   UndoTyping(StepOrigin origin, bool word_char, int count);
