@@ -91,12 +91,11 @@ inline UndoMark undo_mark(Line* lp) {
   return undo_find_mark(lp);
 }
 
-inline void undo_record(const UndoMark& at, UndoKind kind, int offset, const uint8_t* bytes, int n,
-                        bool line_break) {
+inline void undo_record_insertion(const UndoMark& at, int offset, const uint8_t* bytes, int n) {
   UndoHistory* h = at.history;
   if (!h) return;
-  UndoStep* s = line_break ? nullptr : undo_open_step_of_turn(*h);
-  if (s && kind == UNDO_INSERT && s->end_line == at.line && s->end_offset == offset &&
+  UndoStep* s = undo_open_step_of_turn(*h);
+  if (s && s->end_line == at.line && s->end_offset == offset &&
       h->bytes + size_t(n) <= UNDO_MEMORY_LIMIT && undo_plain_bytes(bytes, n)) {
     if (n == 1)
       s->text.push_back(char(bytes[0]));  // a typed character: no call to copy it
@@ -107,11 +106,28 @@ inline void undo_record(const UndoMark& at, UndoKind kind, int offset, const uin
     h->bytes += size_t(n);
     return;
   }
-  if (s && kind == UNDO_DELETE && undo_take_back_insertion(*s, at.line, offset, bytes, n)) {
+  undo_add_record(at, UNDO_INSERT, offset, bytes, n, false);
+}
+
+inline void undo_record_deletion(const UndoMark& at, int offset, const uint8_t* bytes, int n) {
+  UndoHistory* h = at.history;
+  if (!h) return;
+  UndoStep* s = undo_open_step_of_turn(*h);
+  if (s && undo_take_back_insertion(*s, at.line, offset, bytes, n)) {
     h->bytes -= size_t(n);
     return;
   }
-  undo_add_record(at, kind, offset, bytes, n, line_break);
+  undo_add_record(at, UNDO_DELETE, offset, bytes, n, false);
+}
+
+inline void undo_record(const UndoMark& at, UndoKind kind, int offset, const uint8_t* bytes, int n,
+                        bool line_break) {
+  if (line_break)
+    undo_add_record(at, kind, offset, bytes, n, true);
+  else if (kind == UNDO_INSERT)
+    undo_record_insertion(at, offset, bytes, n);
+  else
+    undo_record_deletion(at, offset, bytes, n);
 }
 
 inline void undo_follow(const UndoMark& at, Line* lp, int below) {
