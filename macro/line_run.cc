@@ -18,7 +18,8 @@ int record_status(int status) {
 // or a variable or function giving one. A negative number is one too,
 // though its "-" gives it a command name's kind; no command begins with "-".
 bool is_numeric_argument(const char* value) {
-  return token_kind(value) != TK_COMMAND || (value[0] == '-' && value[1] >= '0' && value[1] <= '9');
+  bool negative = value[0] == '-' && value[1] >= '0' && value[1] <= '9';
+  return negative || token_kind(value) != TK_COMMAND;
 }
 
 int run_procedure(Buffer* bp, int16_t n) {
