@@ -1,5 +1,7 @@
 #include "command/command_loop.h"
 
+#include <string>
+
 #include "command/bindings.h"
 #include "command/loop_commands.h"
 #include "command/prompt.h"
@@ -78,8 +80,16 @@ void read_universal_argument(KeyCode& c, int& f, int16_t& n) {
   n = shown_value(n, sign);
 }
 
+// The prompt is written after the report that is showing, not over it, so
+// that the report stays in sight while the key is awaited: the PC screen
+// scrolls it up a row at the newline, the OS/2 screen ignores the newline
+// and keeps both on the message line.
 void wait_after_macro_error() {
-  ml_force("\n--- Press any key to Continue ---");
+  std::string report = ed->message_present ? ed->last_message : "";
+  bool discmd = ed->discmd;
+  ed->discmd = true;
+  ml_write("%s\n--- Press any key to Continue ---", report.c_str());
+  ed->discmd = discmd;
   next_raw_key();
   ed->screen_garbage = true;
   update(false);
