@@ -47,6 +47,9 @@ class FilteredBuffer {
     bp_->modes = modes_;
     bp_->lf_line_ends = lf_line_ends_;
     bp_->disk = disk_;
+    // The mode lines show the name put back: the update that shows a
+    // failure's message after the child drew the temporary one.
+    mark_mode_lines();
   }
 
  private:
@@ -58,11 +61,13 @@ class FilteredBuffer {
 };
 
 // The safe save would make one more file beside the temporary one and
-// rename it into its place; the temporary file is written in place.
+// rename it into its place; the temporary file is written in place. The
+// filter is a host program, whose lines end in a bare line feed.
 int write_filter_input(const char* name) {
   const bool safe_save = ed->ssave;
   ed->ssave = false;
   std::strcpy(ed->current_buffer->file_name, name);
+  ed->current_buffer->lf_line_ends = true;
   const int status = write_buffer_to_file(name, "w");
   ed->ssave = safe_save;
   return status;
