@@ -80,21 +80,18 @@ void read_universal_argument(KeyCode& c, int& f, int16_t& n) {
   n = shown_value(n, sign);
 }
 
-// The prompt is written after the report that is showing, not over it, so
-// that the report stays in sight while the key is awaited: the PC screen
-// scrolls it up a row at the newline, the OS/2 screen ignores the newline
-// and keeps both on the message line.
+// The report goes up again with the prompt after it, so that it is in
+// sight while the key is awaited: the PC screen scrolls it up a row at the
+// newline, the OS/2 screen ignores the newline and keeps both on the
+// message line.
 void wait_after_macro_error() {
-  std::string report = ed->message_present ? ed->last_message : "";
-  bool discmd = ed->discmd;
-  ed->discmd = true;
-  ml_write("%s\n--- Press any key to Continue ---", report.c_str());
-  ed->discmd = discmd;
+  ml_force((ed->macro_error_report + "\n--- Press any key to Continue ---").c_str());
   next_raw_key();
   ed->screen_garbage = true;
   update(false);
   ml_erase_forced();
   ed->macro_error_pending = false;
+  ed->macro_error_report.clear();
 }
 
 // A mouse event without a binding is no mistake of the user's, so it does

@@ -111,17 +111,21 @@ TEST_F(StartupFiles, NamedAndErrorFilesReplaceTheDefault) {
   EXPECT_EQ(ed->fillcol, 72) << "a skipped error.cmd still stands in for qw.rc";
 }
 
-// While the key after a failed macro is awaited, its report is in sight:
-// the prompt's newline scrolls it up a row.
+// While the key after a failed macro is awaited, its report is in sight,
+// also after the start-up redraw of a first file: the prompt's newline
+// scrolls it up a row.
 TEST_F(StartupFiles, AFailedStartupFileIsReportedUntilAKey) {
   write("setup.cmd", "set $fillcol 50\nno-such-command\n");
-  e2e::Session qw(QW, 25, 80);
-  qw.snapshot().type(" ").type(QUIT);
-  EXPECT_EQ(qw.run({"@setup"}), 0);
-  ASSERT_FALSE(qw.starved());
-  const e2e::Snapshot& shot = qw.snapshots()[0];
-  EXPECT_EQ(trimmed(shot.rows[23]), "%Macro Failed in <setup.cmd> at line 2");
-  EXPECT_EQ(trimmed(shot.rows[24]), "--- Press any key to Continue ---");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"@setup"}, std::vector<std::string>{"@setup", "a.txt"}}) {
+    e2e::Session qw(QW, 25, 80);
+    qw.snapshot().type(" ").type(QUIT);
+    EXPECT_EQ(qw.run(args), 0);
+    ASSERT_FALSE(qw.starved());
+    const e2e::Snapshot& shot = qw.snapshots()[0];
+    EXPECT_EQ(trimmed(shot.rows[23]), "%Macro Failed in <setup.cmd> at line 2") << args.size();
+    EXPECT_EQ(trimmed(shot.rows[24]), "--- Press any key to Continue ---") << args.size();
+  }
 }
 
 // -i takes at most 10 characters of the name and the next argument as the
