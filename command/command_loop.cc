@@ -1,7 +1,5 @@
 #include "command/command_loop.h"
 
-#include <string>
-
 #include "command/bindings.h"
 #include "command/loop_commands.h"
 #include "command/prompt.h"
@@ -80,12 +78,21 @@ void read_universal_argument(KeyCode& c, int& f, int16_t& n) {
   n = shown_value(n, sign);
 }
 
-// The report goes up again with the prompt after it, so that it is in
-// sight while the key is awaited: the PC screen scrolls it up a row at the
-// newline, the OS/2 screen ignores the newline and keeps both on the
-// message line.
+// The report goes up again, as other messages or the start-up redraw may
+// have replaced it, and the prompt follows it on the message line where it
+// fits, so that both are in sight while the key is awaited: the PC screen
+// scrolls the report up a row at the newline, the OS/2 screen ignores the
+// newline and keeps both on the row. A prompt that would not fit starts the
+// row again; the PC screen still scrolls the report up first.
 void wait_after_macro_error() {
-  ml_force((ed->macro_error_report + "\n--- Press any key to Continue ---").c_str());
+  constexpr char PROMPT[] = "\n--- Press any key to Continue ---";
+  ml_force(ed->macro_error_report.c_str());
+  if (ed->term_col + int(sizeof PROMPT) <= ed->term.cols) {
+    ml_puts(PROMPT);
+    ed->term.flush();
+  } else {
+    ml_force(PROMPT);
+  }
   next_raw_key();
   ed->screen_garbage = true;
   update(false);
