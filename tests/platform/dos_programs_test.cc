@@ -3,6 +3,7 @@
 
 #include "command/program_commands.h"
 #include "display/update.h"
+#include "edit/region_commands.h"
 #include "machine/pc/dos_memory.h"
 #include "machine/runtime/environment.h"
 #include "platform/dos/dos_programs.h"
@@ -83,6 +84,22 @@ TEST_F(DosPrograms, TheFilterReadsLinesEndedAsOnTheHost) {
   ASSERT_EQ(filter_buffer(FALSE, 1), TRUE);
   EXPECT_EQ(text_of(ed->current_buffer), "one two three four");
   EXPECT_FALSE(ed->current_buffer->lf_line_ends);
+}
+
+TEST_F(DosPrograms, ANarrowedBufferHasOnlyItsShownLinesFiltered) {
+  set_text("top\npear\napple\nfig\nbottom");
+  Window* wp = ed->current_window;
+  wp->dot_line = ed->current_buffer->header->next->next;
+  wp->dot_offset = 0;
+  wp->mark_line[0] = wp->dot_line->next->next->next;
+  wp->mark_offset[0] = 0;
+  ASSERT_EQ(narrow_to_region(FALSE, 1), TRUE);
+  type_reply(*console, "sort");
+  ASSERT_EQ(filter_buffer(FALSE, 1), TRUE);
+  EXPECT_EQ(text_of(ed->current_buffer), "apple\nfig\npear");
+  EXPECT_TRUE(ed->current_buffer->flags & BF_NARROWED);
+  ASSERT_EQ(widen_from_region(FALSE, 1), TRUE);
+  EXPECT_EQ(text_of(ed->current_buffer), "top\napple\nfig\npear\nbottom");
 }
 
 TEST_F(DosPrograms, ShellCommandWaitsForAKeyUnlessRunFromAMacroLine) {
