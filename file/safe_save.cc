@@ -91,6 +91,14 @@ int safe_save(const char* name, int32_t& count, std::string& saved_as) {
   int status = open_temporary(target, temp);
   if (status == FIO_NOT_FOUND) return file_failure("Cannot open file for writing", EEXIST);
   if (status != FIO_OK) return save_in_place(target.c_str(), count);
+  if (!runtime::same_owner(temp.c_str(), target.c_str())) {
+    // A file this user may write but not give away: the new file would
+    // take it from its owner, or, in a sticky directory, could not take its
+    // place at all.
+    file_close();
+    runtime::delete_file(temp.c_str());
+    return save_in_place(target.c_str(), count);
+  }
   status = write_buffer_lines(count);
   if (file_close() != FIO_OK) status = FIO_ERROR;
   if (status != FIO_OK) {

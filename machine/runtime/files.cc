@@ -272,6 +272,11 @@ int link_count(const char* name) {
   return host_stat(name, st) ? int(st.st_nlink) : 0;
 }
 
+bool same_owner(const char* a, const char* b) {
+  struct stat sa, sb;
+  return host_stat(a, sa) && host_stat(b, sb) && sa.st_uid == sb.st_uid && sa.st_gid == sb.st_gid;
+}
+
 bool copy_into(const char* from, File* to) {
   FileHandle source = open_file(from, "r");
   if (!source) return false;

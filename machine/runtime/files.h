@@ -67,6 +67,8 @@ bool delete_file(const char* name);
 bool follow_links(const char* name, std::string& target);
 // The names (hard links) the file has; 0 when there is no such file.
 int link_count(const char* name);
+// Both names lead to files of the same owner and group.
+bool same_owner(const char* a, const char* b);
 // Writes the bytes of the file `from` into the open file `to`; false when
 // reading or writing fails.
 bool copy_into(const char* from, File* to);

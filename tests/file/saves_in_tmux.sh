@@ -1,0 +1,49 @@
+#!/bin/sh
+# Both programs in tmux saving files a plain rename would harm: a file of
+# another owner that the user may write, in a sticky directory (as nobody,
+# when run as root), saved in its place and keeping its owner. Exit 77
+# (skipped) without tmux.
+set -eu
+qw=$(realpath "$1")
+qw_os2=$(realpath "$2")
+. "$(dirname "$0")/../e2e_terminal/tmux_session.sh"
+
+close_session() {
+  tmux -L "$socket" kill-server
+  rm -f "$socket_path"
+}
+
+files_are() {
+  [ "$(ls "$work" | tr '\n' ' ')" = "$1" ] || fail "files are $(ls "$work" | tr '\n' ' ')"
+}
+
+# root's own file, writable by all, saved by nobody: the directory is
+# sticky, so the file cannot be replaced, and its owner is not nobody's to
+# give a new file.
+saves_another_users_file() {
+  printf 'old\n' >"$work/shared.txt"
+  chmod 666 "$work/shared.txt"
+  mkdir -p "$work/tmp"
+  chmod 777 "$work/tmp"
+  chmod 1777 "$work"
+  open_session 25 80 "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME='$work/tmp' TMP='$work/tmp' '$1' shared.txt"
+  wait_for "^old"
+  text "new "
+  keys C-x C-s
+  wait_message "[Wrote 1 line]"
+  keys C-x C-c
+  wait_for "^EXIT=0"
+  [ "$(cat "$work/shared.txt")" = "new old" ] || fail "shared.txt holds $(cat "$work/shared.txt")"
+  [ "$(stat -c %u:%g "$work/shared.txt")" = "0:0" ] || fail "shared.txt is owned by $(stat -c %u:%g "$work/shared.txt")"
+  files_are "shared.txt tmp "
+  [ -z "$(ls "$work/tmp")" ] || fail "left in TMP: $(ls "$work/tmp")"
+  close_session
+  rm -rf "$work/shared.txt" "$work/tmp"
+}
+
+for program in "$qw" "$qw_os2"; do
+  if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null 2>&1; then
+    saves_another_users_file "$program"
+  fi
+done
+echo "saves_in_tmux: passed"
