@@ -1,8 +1,9 @@
 #!/bin/sh
 # Both programs in tmux saving files a plain rename would harm: a file of
 # another owner that the user may write, in a sticky directory (as nobody,
-# when run as root), saved in its place and keeping its owner. Exit 77
-# (skipped) without tmux.
+# when run as root), saved in its place and keeping its owner; a write to a
+# new name that fails leaving nothing under that name. Exit 77 (skipped)
+# without tmux.
 set -eu
 qw=$(realpath "$1")
 qw_os2=$(realpath "$2")
@@ -41,7 +42,26 @@ saves_another_users_file() {
   rm -rf "$work/shared.txt" "$work/tmp"
 }
 
+# Under a file size limit of 40 blocks, writing 100 kB to a new name fails
+# with its error, and no part of the text is left under that name.
+fails_to_write_a_new_file() {
+  awk 'BEGIN { print "alpha"; for (i = 0; i < 100; ++i) printf "%01000d\n", i }' >"$work/big.txt"
+  open_session 25 80 "ulimit -f 40; '$1' big.txt"
+  wait_for "^alpha"
+  keys C-x C-w
+  wait_for "Write file:"
+  text "copy.txt"
+  keys Enter
+  wait_message "Error closing file: File too large"
+  files_are "big.txt "
+  keys C-x C-c
+  wait_for "^EXIT=0"
+  close_session
+  rm "$work/big.txt"
+}
+
 for program in "$qw" "$qw_os2"; do
+  fails_to_write_a_new_file "$program"
   if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null 2>&1; then
     saves_another_users_file "$program"
   fi
