@@ -25,10 +25,14 @@ bool refuse_unwritable(const char* name) {
 }
 
 int write_directly(const char* name, const char* mode, int32_t& count) {
+  const bool created = !runtime::entry_exists(name);
   int status = file_open_write(name, mode);
   if (status != FIO_OK) return status;
   status = write_buffer_lines(count);
   if (file_close() != FIO_OK) status = FIO_ERROR;
+  // A file this write made holds only part of the text, which would pass
+  // for the whole of it.
+  if (status != FIO_OK && created) runtime::delete_file(name);
   return status;
 }
 
