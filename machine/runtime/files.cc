@@ -224,6 +224,13 @@ bool file_stamp(const char* name, int64_t& size, int64_t& mtime) {
   return host_stat(name, st) && stamp_of(st, size, mtime);
 }
 
+bool set_modification_time(const char* name, int64_t mtime) {
+  std::string path;
+  if (!host_path(name, path)) return false;
+  const timespec times[2] = {{0, UTIME_OMIT}, {time_t(mtime / 1000000000), long(mtime % 1000000000)}};
+  return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
+
 FileKind file_kind(const char* name) {
   struct stat st;
   if (!host_stat(name, st)) return FileKind::MISSING;

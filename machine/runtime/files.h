@@ -49,6 +49,9 @@ int error_number(const File* f);
 // file a name leads to; false when there is none.
 bool file_stamp(const File* f, int64_t& size, int64_t& mtime);
 bool file_stamp(const char* name, int64_t& size, int64_t& mtime);
+// Gives the file a name leads to the modification time (nanoseconds) a
+// stamp told; false when the system refuses.
+bool set_modification_time(const char* name, int64_t mtime);
 // Flushes and closes; false when anything failed, errno then telling why
 // (the first failure's).
 bool close_file(FileHandle f);

@@ -17,6 +17,7 @@
 #include "file/emergency_copies.h"
 #include "file/file_commands.h"
 #include "tests/file/file_fixture.h"
+#include "tests/support/test_editor.h"
 
 namespace {
 
@@ -160,6 +161,12 @@ TEST_F(SafeSave, AFileWithOtherNamesIsWrittenInPlace) {
   EXPECT_EQ(save_past_the_size_limit(), FALSE);
   EXPECT_EQ(get("b.txt"), text);
   EXPECT_TRUE(std::filesystem::is_empty("tmp"));
+
+  // With the old text its time is back too: the file did not change on
+  // disk, and the next save asks nothing.
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  EXPECT_FALSE(test_screen().starved);
+  EXPECT_EQ(get("b.txt").size(), text.size() + 100 * 1002);
 }
 
 // A user who may write a file of someone else's but not give a new file

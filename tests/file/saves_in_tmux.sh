@@ -2,8 +2,10 @@
 # Both programs in tmux saving files a plain rename would harm: a file of
 # another owner that the user may write, in a sticky directory (as nobody,
 # when run as root), saved in its place and keeping its owner; a write to a
-# new name that fails leaving nothing under that name. Exit 77 (skipped)
-# without tmux.
+# new name that fails leaving nothing under that name; a file with two names
+# whose save in place fails getting its old text and time back, so that the
+# next save does not ask whether to overwrite it. Exit 77 (skipped) without
+# tmux.
 set -eu
 qw=$(realpath "$1")
 qw_os2=$(realpath "$2")
@@ -60,8 +62,39 @@ fails_to_write_a_new_file() {
   rm "$work/big.txt"
 }
 
+# a.txt and b.txt, one file, which 100 kB more cannot fit under the file
+# size limit: each save fails with its error and leaves the old text.
+fails_to_save_in_place() {
+  awk 'BEGIN { for (i = 0; i < 100; ++i) printf "%01000d\n", i }' >"$work/big.txt"
+  printf 'alpha\n' >"$work/a.txt"
+  ln "$work/a.txt" "$work/b.txt"
+  mkdir "$work/tmp"
+  open_session 25 80 "ulimit -f 40; TMP='$work/tmp' '$1' a.txt"
+  wait_for "^alpha"
+  keys C-x C-i
+  wait_for "Insert file:"
+  text "big.txt"
+  keys Enter
+  wait_message "[Inserted 100 lines]"
+  for try in 1 2; do
+    keys C-x C-s
+    wait_message "Error closing file: File too large"
+    [ "$(cat "$work/b.txt")" = alpha ] || fail "b.txt lost its text"
+    text "x"
+    wait_message ""
+  done
+  [ -z "$(ls "$work/tmp")" ] || fail "left in TMP: $(ls "$work/tmp")"
+  keys C-x C-c
+  wait_for "Leave anyway"
+  keys y
+  wait_for "^EXIT=0"
+  close_session
+  rm -r "$work/big.txt" "$work/a.txt" "$work/b.txt" "$work/tmp"
+}
+
 for program in "$qw" "$qw_os2"; do
   fails_to_write_a_new_file "$program"
+  fails_to_save_in_place "$program"
   if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null 2>&1; then
     saves_another_users_file "$program"
   fi
