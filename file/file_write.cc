@@ -17,9 +17,8 @@ namespace {
 // A file the user may not change is refused before anything is written: a
 // safe save would otherwise put a new file in its place.
 bool refuse_unwritable(const char* name) {
-  int why = runtime::is_directory(name)                                     ? EISDIR
-            : runtime::entry_exists(name) && !runtime::is_writable(name) ? EACCES
-                                                                           : 0;
+  int why = runtime::is_directory(name) ? EISDIR : 0;
+  if (!why && runtime::entry_exists(name) && !runtime::is_writable(name)) why = errno;
   if (why) file_failure("Cannot open file for writing", why);
   return why != 0;
 }

@@ -254,8 +254,16 @@ bool is_writable(const char* name) {
   // anything: they are what marks a file read-only.
   std::string path;
   struct stat st;
-  return host_path(name, path) && stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) &&
-         access(path.c_str(), W_OK) == 0;
+  if (!host_path(name, path)) {
+    errno = ENOENT;
+    return false;
+  }
+  if (stat(path.c_str(), &st) != 0) return false;
+  if (!(st.st_mode & 0222)) {
+    errno = EACCES;
+    return false;
+  }
+  return access(path.c_str(), W_OK) == 0;
 }
 
 bool delete_file(const char* name) {

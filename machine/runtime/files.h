@@ -62,7 +62,8 @@ FileKind file_kind(const char* name);
 // Whether any directory entry has the name (the file may be unreadable).
 bool entry_exists(const char* name);
 bool is_directory(const char* name);
-// Writable by this process and not marked read-only (no write bit at all).
+// Writable by this process and not marked read-only (no write bit at all);
+// when not, errno tells why (EACCES for the missing write bits).
 bool is_writable(const char* name);
 bool delete_file(const char* name);
 // The host path of the file a chain of links leads to, into target; false

@@ -172,6 +172,13 @@ TEST_F(WriteAndSave, ReadOnlyFileAndDirectoryAreRefused) {
   EXPECT_EQ(write_buffer_to_file("d", "w"), FALSE);
   EXPECT_EQ(last_message(), "Cannot open file for writing: Is a directory");
   EXPECT_EQ(listing(), "d ro.txt");
+  // A link that leads nowhere is refused for what it is.
+  std::filesystem::create_symlink("missing/x.txt", "dangling");
+  std::filesystem::create_symlink("loop", "loop");
+  EXPECT_EQ(write_buffer_to_file("dangling", "w"), FALSE);
+  EXPECT_EQ(last_message(), "Cannot open file for writing: No such file or directory");
+  EXPECT_EQ(write_buffer_to_file("loop", "w"), FALSE);
+  EXPECT_EQ(last_message(), "Cannot open file for writing: Too many levels of symbolic links");
 }
 
 bool is_char_device(const std::string& name) {
