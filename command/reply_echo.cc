@@ -7,25 +7,27 @@
 
 namespace {
 
-constexpr uint8_t CR = 13, DEL = 127;
-// The widest echo of one character, "<NL>": the view always has room for it.
-constexpr int WIDEST_ECHO = 4;
-
-int echo_width(uint8_t c) {
-  if (c == CR) return 4;
-  return c < 32 || c == DEL ? 2 : 1;
-}
-
-int width_of(const char* text, int from, int to) {
-  int width = 0;
-  for (int i = from; i < to; ++i) width += echo_width(uint8_t(text[i]));
-  return width;
-}
+constexpr uint8_t TAB = 9, CR = 13, DEL = 127;
+// The widest echo of one character, "<TAB>": the view always has room for it.
+constexpr int WIDEST_ECHO = 5;
 
 }  // namespace
 
-ReplyEcho::ReplyEcho(bool written)
-    : written_(written), start_column_(ed->term_col) {}
+ReplyEcho::ReplyEcho(bool written, TabShown tab)
+    : written_(written), tab_(tab), start_column_(ed->term_col) {}
+
+std::string ReplyEcho::glyphs(uint8_t c) const {
+  if (c == CR) return "<NL>";
+  if (c == TAB && tab_ == TAB_AS_NAME) return "<TAB>";
+  if (c < 32 || c == DEL) return {'^', char(c ^ 64)};
+  return std::string(1, char(c));
+}
+
+int ReplyEcho::width_of(const char* text, int from, int to) const {
+  int width = 0;
+  for (int i = from; i < to; ++i) width += int(glyphs(uint8_t(text[i])).size());
+  return width;
+}
 
 // The columns after the prompt, the line's last excluded (a resize may
 // change them while the reply is typed).
@@ -43,8 +45,12 @@ int ReplyEcho::first_in_view(const char* reply, int length) const {
   const int target = std::min(room, std::max(WIDEST_ECHO, room / 2));
   int first = length;
   int width = 0;
-  while (first > 0 && width + echo_width(uint8_t(reply[first - 1])) <= target)
-    width += echo_width(uint8_t(reply[--first]));
+  while (first > 0) {
+    const int next = width_of(reply, first - 1, first);
+    if (width + next > target) break;
+    width += next;
+    --first;
+  }
   return first;
 }
 
@@ -62,6 +68,10 @@ void ReplyEcho::show(const char* reply, int length) {
   ed->term.flush();
 }
 
+int ReplyEcho::end_column() const {
+  return start_column_ + width_of(shown_.data(), 0, int(shown_.size()));
+}
+
 void ReplyEcho::erase(int columns) {
   for (; columns > 0; --columns) {
     if (written_) {
@@ -75,11 +85,7 @@ void ReplyEcho::erase(int columns) {
 }
 
 void ReplyEcho::write(char c) {
-  const uint8_t byte = uint8_t(c);
-  const std::string glyphs = byte == CR ? "<NL>"
-                             : echo_width(byte) == 2 ? std::string{'^', char(byte ^ 64)}
-                                                     : std::string(1, c);
-  for (char g : glyphs) {
+  for (char g : glyphs(uint8_t(c))) {
     if (written_)
       ml_out(uint8_t(g));
     else

@@ -84,6 +84,9 @@ int narrow_to_region(int, int16_t) {
     ml_write("%%This buffer is already narrowed");
     return FALSE;
   }
+  // The hidden lines leave the ring, so a macro running from the buffer
+  // would walk off its own lines.
+  if (!allow_text_change(bp)) return FALSE;
   Region r;
   int status = region_get(&r);
   if (status != TRUE) return status;

@@ -1,5 +1,6 @@
 #include "command/command_loop.h"
 #include "core/editor.h"
+#include "display/window_rows.h"
 #include "edit/motion_commands.h"
 
 namespace {
@@ -10,6 +11,10 @@ namespace {
 int scroll_page(int f, int count, int sign) {
   Window* wp = ed->current_window;
   Line* header = wp->buffer->header;
+  // Keys typed ahead and macros run without redrawing, so the dot may have
+  // left the view last framed (M-< then ^V): the page starts from the view
+  // the display would have shown.
+  reframe(wp);
   if (!f) count = sign * (wp->rows - 2 > 1 ? wp->rows - 2 : 1);
   if (!(ed->last_command_flags & CF_VMOVE)) ed->goal_column = current_column(false);
   ed->this_command_flags |= CF_VMOVE;

@@ -1,10 +1,12 @@
 #include "search/incremental_search.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "command/bindings.h"
 #include "command/prompt.h"
+#include "command/reply_echo.h"
 #include "core/buffer.h"
 #include "core/editor.h"
 #include "display/message_line.h"
@@ -26,7 +28,7 @@ struct Isearch {
   int start_direction;
   int direction = FORWARD;
   int pattern_length = 0;  // characters typed into search_pattern
-  int echo_column = 0;     // message-line column of the next echoed character
+  std::optional<ReplyEcho> echo{};  // the pattern typed, after the prompt
   bool found = true;       // the last step found a match
 };
 
@@ -48,24 +50,21 @@ KeyCode next_key() {
 }
 
 void show_prompt(Isearch& is) {
+  const std::string before = "ISearch:  [", after = "]<META>: ";
   char shown[printable_size(PATTERN_SHOW_ROOM)];
-  expand_for_display(ed->search_pattern, shown, PATTERN_SHOW_ROOM);
-  std::string prompt = std::string("ISearch:  [") + shown + "]<META>: ";
+  expand_for_display(ed->search_pattern, shown, pattern_show_room(int(before.size() + after.size())));
+  std::string prompt = before + shown + after;
   ml_write(prompt.c_str());
-  is.echo_column = ed->term_col;
+  is.echo.emplace(true, ReplyEcho::TAB_AS_NAME);
   is.pattern_length = 0;
   is.found = true;
 }
 
-// Echoes c after the prompt, up to the column before the last.
-void echo(Isearch& is, int c) {
-  std::string shown = c == '\t' ? "<TAB>" : c == '\r' ? "<NL>" : std::string(1, static_cast<char>(c));
-  if (c != '\t' && c != '\r' && (c < 32 || c == 127)) shown = std::string("^") + static_cast<char>(c ^ 64);
-  move_cursor(ed->term.last_row, is.echo_column);
-  for (char ch : shown)
-    if (ed->term_col < ed->term.cols - 1) ml_out(static_cast<unsigned char>(ch));
-  is.echo_column = ed->term_col;
-  ed->term.flush();
+// The update between keys moves the cursor into the text, so the echo goes
+// on from where it ended.
+void echo_pattern(Isearch& is) {
+  move_cursor(ed->term.last_row, is.echo->end_column());
+  is.echo->show(ed->search_pattern, is.pattern_length);
 }
 
 // One plain scan from the dot for the whole pattern typed.
@@ -103,7 +102,7 @@ Step add_char(Isearch& is, int c) {
   }
   ed->search_pattern[is.pattern_length++] = static_cast<char>(c);
   ed->search_pattern[is.pattern_length] = '\0';
-  echo(is, c);
+  echo_pattern(is);
   if (!is.found)
     ed->term.beep();
   else
@@ -126,8 +125,8 @@ Step command_key(Isearch& is, KeyCode key) {
   if (direction >= 0) {
     is.direction = direction;
     if (is.pattern_length == 0) {
-      for (const char* p = ed->search_pattern; *p != '\0'; ++p) echo(is, static_cast<unsigned char>(*p));
       is.pattern_length = static_cast<int>(strlen(ed->search_pattern));
+      echo_pattern(is);
     }
     is.found = search_further(direction);
     return GO_ON;

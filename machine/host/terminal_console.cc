@@ -192,6 +192,9 @@ class RealTerminal final : public TerminalConsole {
 
   void resume() override {
     suspended_ = false;
+    // A stop and continue while the child ran found the terminal the
+    // child's, whose output is to stay in sight; the modes are taken here.
+    take_continue_flag();
     retake_terminal(raw_);
     child_screen_ = true;
     text_after_child_ = false;

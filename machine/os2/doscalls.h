@@ -8,8 +8,9 @@ namespace os2 {
 USHORT DosBeep(USHORT frequency, USHORT duration);
 USHORT DosSetSigHandler(PFNSIGHANDLER handler, PFNSIGHANDLER* previous,
                         PUSHORT previous_action, USHORT action, USHORT signal);
-// Handles 1 and 2 only: the text shows below a child's output (see
-// host::Console::write_text); the program's own screen is its video buffer.
+// Handles 1 and 2 only: the text goes onto the session's screen at the
+// cursor, and shows below a child's output while that is in sight (see
+// host::Console::write_text).
 USHORT DosWrite(HFILE file, const void* bytes, USHORT length, PUSHORT written);
 
 }  // namespace os2

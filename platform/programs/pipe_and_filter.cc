@@ -34,19 +34,31 @@ bool make_temp_file(runtime::TempFile& file, const char* prefix) {
 // What the filter changes in the buffer while its text goes through the
 // temporary files, and puts back afterwards.
 // The file's line ends and its stamp stay those of the buffer's own file,
-// not of the filter's output.
+// not of the filter's output. The lines narrowing hides are set aside, so
+// that the read, which empties the buffer, replaces only the lines the
+// filter saw.
 class FilteredBuffer {
  public:
   explicit FilteredBuffer(Buffer* bp)
-      : bp_(bp), modes_(bp->modes), lf_line_ends_(bp->lf_line_ends), disk_(bp->disk) {
+      : bp_(bp), modes_(bp->modes), lf_line_ends_(bp->lf_line_ends), disk_(bp->disk),
+        narrow_top_(bp->narrow_top), narrow_bottom_(bp->narrow_bottom),
+        narrowed_(bp->flags & BF_NARROWED) {
     std::strcpy(file_name_, bp->file_name);
     bp->modes &= uint16_t(~MD_CRYPT);
+    bp->narrow_top = bp->narrow_bottom = nullptr;
+    bp->flags &= uint8_t(~BF_NARROWED);
   }
   ~FilteredBuffer() {
     std::strcpy(bp_->file_name, file_name_);
     bp_->modes = modes_;
     bp_->lf_line_ends = lf_line_ends_;
     bp_->disk = disk_;
+    bp_->narrow_top = narrow_top_;
+    bp_->narrow_bottom = narrow_bottom_;
+    if (narrowed_) bp_->flags |= BF_NARROWED;
+    // The mode lines show the name put back: the update that shows a
+    // failure's message after the child drew the temporary one.
+    mark_mode_lines();
   }
 
  private:
@@ -54,15 +66,20 @@ class FilteredBuffer {
   uint16_t modes_;
   bool lf_line_ends_;
   FileStamp disk_;
+  Line* narrow_top_;
+  Line* narrow_bottom_;
+  bool narrowed_;
   char file_name_[MAX_FILE_NAME];
 };
 
 // The safe save would make one more file beside the temporary one and
-// rename it into its place; the temporary file is written in place.
+// rename it into its place; the temporary file is written in place. The
+// filter is a host program, whose lines end in a bare line feed.
 int write_filter_input(const char* name) {
   const bool safe_save = ed->ssave;
   ed->ssave = false;
   std::strcpy(ed->current_buffer->file_name, name);
+  ed->current_buffer->lf_line_ends = true;
   const int status = write_buffer_to_file(name, "w");
   ed->ssave = safe_save;
   return status;

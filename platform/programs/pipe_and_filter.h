@@ -32,9 +32,12 @@ int pipe_into_command_buffer(const char* line, CommandLineRunner run);
 // Writes the current buffer's text to a temporary file, runs the line with
 // that file as its standard input and another as its standard output, and
 // reads the output back in the buffer's place. The buffer keeps its file
-// name, its modes and its key, and is marked changed. A buffer in CRYPT
-// mode is written and read as plain text, which the filter must see. A
-// filter that fails (its status is not 0) leaves the text as it was.
+// name, its modes, its key and its line ends, and is marked changed. The
+// filter sees plain text (a buffer in CRYPT mode is written and read
+// without its key) with lines ended by a bare line feed, as host programs
+// end them. Of a narrowed buffer only the lines shown go through the
+// filter; the hidden ones stay. A filter that fails (its status is not 0)
+// leaves the text as it was.
 // FALSE, after "[Cannot write filter file]" or "[Execution failed]", when
 // the text was not replaced.
 int filter_current_buffer(const char* line, CommandLineRunner run);

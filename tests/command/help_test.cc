@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "command/bindings.h"
+#include "command/command_table.h"
 #include "command/help_commands.h"
 #include "command/key_names.h"
 #include "core/line.h"
@@ -217,6 +219,26 @@ TEST_F(Help, FailsWhenTheWindowCannotBeSplit) {
   start_test_editor(4, 80);  // one window of two text rows
   EXPECT_EQ(help(FALSE, 1), FALSE);
   EXPECT_EQ(windows(), 1);
+}
+
+// Following the help's own examples must not take a key away from the
+// command it is bound to by default.
+TEST(HelpFile, ItsBindingExamplesUseFreeKeys) {
+  const char* source = getenv("QW_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "ctest names the source directory in QW_SOURCE_DIR";
+  std::ifstream help_file(std::string(source) + "/programs/qw.hlp");
+  ASSERT_TRUE(help_file);
+  start_test_editor();
+  bool any_example = false;
+  for (std::string line; std::getline(help_file, line);) {
+    std::istringstream words(line);
+    std::string verb, command, key_name;
+    if (!(words >> verb >> command >> key_name) || verb != "bind-to-key") continue;
+    any_example = true;
+    EXPECT_NE(find_command(command.c_str()), nullptr) << line;
+    EXPECT_EQ(find_binding(key_name_to_code(key_name.c_str())), nullptr) << line;
+  }
+  EXPECT_TRUE(any_example);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 # twice replaces the "command" buffer; filter-buffer sorts a file's buffer,
 # which keeps its name and is marked changed; i-shell runs an interactive
 # shell that reads a typed line, and after "exit" the screen is exactly as
-# before; Ctrl-C ends a child and leaves the editor. Temporary files go to a
+# before; Ctrl-C ends a child and leaves the editor; a continue signal while
+# a child runs leaves its output in sight. Temporary files go to a
 # TMP holding a blank and are all removed.
 # Exit 77 without tmux.
 set -eu
@@ -34,6 +35,27 @@ run_programs() {
   mkdir "$temp"
   printf 'pear\napple\nfig\n' >"$work/fruit.txt"
   open_session 25 80 "SHELL=/bin/sh PS1='child\$ ' TMP='$temp' '$1' fruit.txt"
+  wait_for "== fruit.txt =="
+
+  # The editor continued while the child runs (stopped with it by Ctrl-Z,
+  # then brought back by fg): the child's output stays in sight afterwards.
+  rm -f "$work/go"
+  keys C-x '!'
+  wait_message "!"
+  text 'while [ ! -e go ]; do sleep 0.1; done; echo continued'
+  keys Enter
+  poll "the child did not get the terminal" 'on_alternate_screen 0'
+  kill -CONT "$(pgrep -P "$(pane pane_pid)")"
+  touch "$work/go"
+  wait_text "$2"
+  # A character the PC keyboard has no key for rings the bell and ends no
+  # wait: once it rang, the editor has looked at its signals.
+  [ "$(pane window_bell_flag)" = 0 ] || fail "the bell rang before the check"
+  keys -H e2 9c 93
+  poll "no bell for a refused character" '[ "$(pane window_bell_flag)" = 1 ]'
+  on_alternate_screen 0 || fail "a continue signal took the child's output out of sight"
+  shows_text continued || fail "the child's output is not in sight"
+  keys x
   wait_for "== fruit.txt =="
 
   keys C-x '!'

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Keys as a terminal sends them when they arrive together, in both
 # programs: ESC > in one write goes to the end of the text and ESC < to its
-# start; a bracketed paste holding ^X^W and ^X^C y is text (the saved file
+# start; Alt+x (ESC x in one write) opens the command-name prompt and
+# describe-key names execute-named-command for Alt+X; a bracketed paste holding ^X^W and ^X^C y is text (the saved file
 # is compared byte for byte); ^S dog then ESC ^X ^C in one write ends the
 # search and quits.
 # Exit 77 (skipped) without tmux.
@@ -21,6 +22,17 @@ run_keys() {
   together 1b 3e  # ESC >
   wait_cursor "0,3"
   together 1b 3c  # ESC <
+  wait_cursor "0,0"
+
+  together 1b 78  # Alt+x
+  wait_message ":"
+  text "end-of-file"
+  keys Enter
+  wait_cursor "0,3"
+  keys C-x ?
+  together 1b 58  # Alt+X
+  wait_message ": describe-key A-X execute-named-command"
+  together 1b 3c
   wait_cursor "0,0"
 
   # The paste ends with the cursor after its text on the second line (the

@@ -178,9 +178,31 @@ TEST_F(MotionTest, PagesScrollByTheWindowLessTwoAndKeepTheRow) {
   EXPECT_EQ(run(next_page, TRUE, -4), TRUE);
   EXPECT_EQ(line_index(wp->top_line), 0);
   wp->rows = 2;
+  put_dot(1, 0);
   EXPECT_EQ(run(next_page), TRUE);
   EXPECT_EQ(line_index(wp->top_line), 1);
   EXPECT_TRUE(wp->flags & WF_HARD);
+}
+
+// A command run before the display caught up (keys typed ahead, a macro)
+// can leave the dot outside the view: the page is then counted from the
+// view that brings the dot back, here the buffer's start.
+TEST_F(MotionTest, PagesFromADotOutsideTheViewCountFromItsView) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += std::to_string(i) + (i < 59 ? "\n" : "");
+  const struct {
+    CommandFunction command;
+    int top, dot;
+  } cases[] = {{next_page, 21, 21}, {previous_page, 0, 0}};
+  for (const auto& c : cases) {
+    set_text(text);
+    Window* wp = ed->current_window;
+    wp->top_line = line_at(40);
+    put_dot(0, 0);
+    EXPECT_EQ(run(c.command), TRUE);
+    EXPECT_EQ(line_index(wp->top_line), c.top);
+    EXPECT_EQ(dot_line_index(), c.dot);
+  }
 }
 
 TEST_F(MotionTest, ParagraphsWithLeadAndFormatterLines) {

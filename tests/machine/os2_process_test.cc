@@ -7,6 +7,7 @@
 #include "machine/os2/doscalls.h"
 #include "machine/os2/process.h"
 #include "machine/os2/system.h"
+#include "machine/os2/vio.h"
 #include "machine/runtime/environment.h"
 #include "tests/support/scratch_directory.h"
 
@@ -75,6 +76,30 @@ TEST_F(Os2ProcessTest, StandardOutputAndErrorReachTheConsoleText) {
   EXPECT_EQ(DosWrite(2, "err", 3, nullptr), NO_ERROR);
   EXPECT_EQ(DosWrite(5, "x", 1, nullptr), ERROR_INVALID_HANDLE);
   EXPECT_EQ(console.text(), "[End]\nerr");
+}
+
+// The row of the screen as shown, without trailing blanks.
+std::string shown_row(int row) {
+  std::string text;
+  for (int col = 0; col < 80; ++col) text += char(shown_cells()[row * 80 + col].ch);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+TEST_F(Os2ProcessTest, StandardOutputIsWrittenOnTheScreenAtTheCursor) {
+  ASSERT_EQ(VioSetCurPos(22, 78, 0), NO_ERROR);
+  ASSERT_EQ(DosWrite(1, "abcd\bX", 6, nullptr), NO_ERROR);
+  EXPECT_EQ(shown_row(22).substr(78), "ab");
+  EXPECT_EQ(shown_row(23), "cX");
+  ASSERT_EQ(DosWrite(1, "\r\n\n[End]\n", 9, nullptr), NO_ERROR);
+  // Two line feeds at the bottom scrolled the screen up by two rows.
+  EXPECT_EQ(shown_row(20).substr(78), "ab");
+  EXPECT_EQ(shown_row(21), "cX");
+  EXPECT_EQ(shown_row(23), "[End]");
+  EXPECT_EQ(shown_row(24), "");
+  USHORT row = 0, col = 0;
+  VioGetCurPos(&row, &col, 0);
+  EXPECT_EQ(row, 24);
+  EXPECT_EQ(col, 5);  // a line feed keeps the column
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST(NumberedMacros, FortyCommandsEachWithItsName) {
 }
 
 // The runner never meets a freed or changed line: a macro may not edit,
-// clear or store into the buffer it runs from.
+// clear, narrow or store into the buffer it runs from.
 TEST_F(MacroTest, AMacroCannotChangeItsOwnBuffer) {
   set_text("insert-string x");
   EXPECT_EQ(run_macro_buffer(ed->current_buffer), FALSE);
@@ -119,6 +119,14 @@ TEST_F(MacroTest, AMacroCannotChangeItsOwnBuffer) {
   EXPECT_EQ(run_macro_buffer(q), FALSE);
   EXPECT_EQ(lines_of("[q]"), "select-buffer [q]\nfill-paragraph");
   EXPECT_EQ(ed->current_window->dot_line, q->header->next->next);
+
+  // Narrowing would take the running line and those after it out of the
+  // ring the run walks.
+  Buffer* s = macro_buffer("[s]", {"select-buffer [s]", "set-mark", "next-line", "next-line",
+                                   "narrow-to-region", "; past the region"});
+  EXPECT_EQ(run_macro_buffer(s), FALSE);
+  EXPECT_FALSE(s->flags & BF_NARROWED);
+  EXPECT_STREQ(ed->last_message, "%Macro Failed in <[s]> at line 5");
 
   // A store typed at the keyboard into [r] cannot take [r]'s own lines,
   // written into it after the store began.

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "command/program_commands.h"
+#include "display/update.h"
+#include "edit/region_commands.h"
 #include "machine/pc/dos_memory.h"
 #include "machine/runtime/environment.h"
 #include "platform/dos/dos_programs.h"
@@ -67,6 +69,37 @@ TEST_F(DosPrograms, FilterSortsKeepsTheFileNameAndMarksTheBufferChanged) {
   EXPECT_EQ(ed->rval, 3);
   EXPECT_EQ(text_of(ed->current_buffer), "apple\nfig\npear");
   EXPECT_EQ(last_message(), "[Execution failed]");
+  // The update that showed the message drew the mode line with the
+  // temporary file's name; the next one shows the buffer's own again.
+  update(false);
+  EXPECT_NE(text_at(23, 0, 80).find("File: fruit.txt"), std::string::npos) << text_at(23, 0, 80);
+}
+
+TEST_F(DosPrograms, TheFilterReadsLinesEndedAsOnTheHost) {
+  // A buffer saved with CR LF, which a host filter would take as part of
+  // each line's text.
+  set_text("one two\nthree four");
+  ed->current_buffer->lf_line_ends = false;
+  type_reply(*console, "paste -s -d ' ' -");
+  ASSERT_EQ(filter_buffer(FALSE, 1), TRUE);
+  EXPECT_EQ(text_of(ed->current_buffer), "one two three four");
+  EXPECT_FALSE(ed->current_buffer->lf_line_ends);
+}
+
+TEST_F(DosPrograms, ANarrowedBufferHasOnlyItsShownLinesFiltered) {
+  set_text("top\npear\napple\nfig\nbottom");
+  Window* wp = ed->current_window;
+  wp->dot_line = ed->current_buffer->header->next->next;
+  wp->dot_offset = 0;
+  wp->mark_line[0] = wp->dot_line->next->next->next;
+  wp->mark_offset[0] = 0;
+  ASSERT_EQ(narrow_to_region(FALSE, 1), TRUE);
+  type_reply(*console, "sort");
+  ASSERT_EQ(filter_buffer(FALSE, 1), TRUE);
+  EXPECT_EQ(text_of(ed->current_buffer), "apple\nfig\npear");
+  EXPECT_TRUE(ed->current_buffer->flags & BF_NARROWED);
+  ASSERT_EQ(widen_from_region(FALSE, 1), TRUE);
+  EXPECT_EQ(text_of(ed->current_buffer), "top\napple\nfig\npear\nbottom");
 }
 
 TEST_F(DosPrograms, ShellCommandWaitsForAKeyUnlessRunFromAMacroLine) {

@@ -95,7 +95,7 @@ TEST_F(Os2Programs, FilterOfACryptBufferSeesPlainTextAndKeepsTheKey) {
   std::strcpy(bp->crypt_key, "key");
   type_reply(*console, "tee seen | sort");
   ASSERT_EQ(os2_filter_buffer(FALSE, 1), TRUE);
-  EXPECT_EQ(ScratchDirectory::get("seen"), "secret b\r\nsecret a\r\n");
+  EXPECT_EQ(ScratchDirectory::get("seen"), "secret b\nsecret a\n");
   EXPECT_EQ(text_of(bp), "secret a\nsecret b");
   EXPECT_TRUE(bp->modes & MD_CRYPT);
   EXPECT_STREQ(bp->crypt_key, "key");
@@ -156,6 +156,15 @@ TEST_F(Os2Programs, ExecuteProgramFindsACmdFileAlongThePath) {
   setenv("PATH", path.c_str(), 1);
   EXPECT_EQ(ScratchDirectory::get("out"), "one two\n");
   EXPECT_EQ(os2_run_program("no-such-tool x"), FALSE);
+}
+
+TEST_F(Os2Programs, AProgramNotFoundStillShowsEndOnTheScreenWhileItWaits) {
+  type_reply(*console, "no-such-tool x");
+  console->type_bytes("k");
+  ASSERT_EQ(os2_execute_program(FALSE, 1), TRUE);
+  EXPECT_FALSE(console->key_waiting());
+  EXPECT_EQ(console->suspends(), 0);  // so the editor's own screen showed it
+  EXPECT_EQ(console->row_text(23).substr(0, 5), "[End]");
 }
 
 TEST_F(Os2Programs, IShellStartsTheCommandProcessorByItself) {

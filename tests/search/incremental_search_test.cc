@@ -159,14 +159,41 @@ TEST_F(IncrementalSearchTest, KeyHistoryFullEndsTheSearch) {
   EXPECT_FALSE(test_screen().starved);  // ended before running out of keys
 }
 
-TEST_F(IncrementalSearchTest, EchoStopsAtTheLastColumn) {
-  start_test_editor(25, 30);  // the prompt takes 20 columns
-  load(std::string(60, 'a'));
-  test_type(std::string(40, 'a') + "\x1b");
+// A pattern longer than the room after the prompt scrolls sideways as a
+// reply does: each time a key is read the message line ends with the end of
+// the pattern typed, and the line's last column stays free.
+TEST_F(IncrementalSearchTest, LongPatternEchoScrollsSideways) {
+  std::string pattern;
+  for (int i = 0; i < 100; ++i) pattern += i == 50 ? '\t' : char('a' + i % 26);
+  load(pattern);
   record_moments();
+  test_type(pattern + "\b\b\x1b");
   EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
-  EXPECT_EQ(dot(), Dot(0, 40));
-  EXPECT_EQ(moments.back().message, "ISearch:  []<META>: " + std::string(9, 'a'));
+  EXPECT_EQ(dot(), Dot(0, 98));
+  const std::string prompt = "ISearch:  []<META>: ";
+  ASSERT_EQ(moments.size(), 103u);
+  for (size_t k = 0; k < moments.size(); ++k) {
+    const size_t length = k <= 100 ? k : 200 - k;
+    std::string echo;
+    for (char c : pattern.substr(0, length)) echo += c == '\t' ? std::string("<TAB>") : std::string(1, c);
+    const std::string& message = moments[k].message;
+    ASSERT_TRUE(message.starts_with(prompt)) << k << ": " << message;
+    ASSERT_LE(message.size(), 79u) << k;
+    const std::string in_view = message.substr(prompt.size());
+    EXPECT_TRUE(echo.ends_with(in_view)) << k << ": " << in_view;
+    EXPECT_EQ(in_view.empty(), echo.empty()) << k;
+  }
+}
+
+// A long old pattern in the prompt gives way, so that what is typed shows.
+TEST_F(IncrementalSearchTest, LongOldPatternLeavesRoomForTheEcho) {
+  load("xab");
+  remember(std::string(100, 'x').c_str());
+  record_moments();
+  test_type("ab\x1b");
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  ASSERT_EQ(moments.size(), 3u);
+  EXPECT_EQ(moments[2].message, "ISearch:  [" + std::string(40, 'x') + "$]<META>: ab");
 }
 
 TEST_F(IncrementalSearchTest, LaterMagicHuntsUseThePatternTyped) {
