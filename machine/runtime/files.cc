@@ -271,6 +271,11 @@ bool delete_file(const char* name) {
   return host_path(name, path) && unlink(path.c_str()) == 0;
 }
 
+bool truncate_file(const char* name, int64_t size) {
+  std::string path;
+  return host_path(name, path) && truncate(path.c_str(), off_t(size)) == 0;
+}
+
 bool follow_links(const char* name, std::string& target) {
   std::string path;
   struct stat st;

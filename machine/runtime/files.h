@@ -66,6 +66,8 @@ bool is_directory(const char* name);
 // when not, errno tells why (EACCES for the missing write bits).
 bool is_writable(const char* name);
 bool delete_file(const char* name);
+// Cuts the file a name leads to back to its first `size` bytes.
+bool truncate_file(const char* name, int64_t size);
 // The host path of the file a chain of links leads to, into target; false
 // when `name` is no link, or one that leads nowhere.
 bool follow_links(const char* name, std::string& target);

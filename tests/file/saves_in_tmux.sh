@@ -1,11 +1,12 @@
 #!/bin/sh
-# Both programs in tmux saving files a plain rename would harm: a file of
-# another owner that the user may write, in a sticky directory (as nobody,
-# when run as root), saved in its place and keeping its owner; a write to a
-# new name that fails leaving nothing under that name; a file with two names
-# whose save in place fails getting its old text and time back, so that the
-# next save does not ask whether to overwrite it. Exit 77 (skipped) without
-# tmux.
+# Both programs in tmux saving files a plain rename would harm, and writes
+# that fail: a file of another owner that the user may write, in a sticky
+# directory (as nobody, when run as root), saved in its place and keeping
+# its owner; a write to a new name that fails leaving nothing under that
+# name, an append that fails leaving its file as it was; a file with two
+# names whose save in place fails getting its old text and time back, so
+# that the next save does not ask whether to overwrite it. Exit 77
+# (skipped) without tmux.
 set -eu
 qw=$(realpath "$1")
 qw_os2=$(realpath "$2")
@@ -45,7 +46,8 @@ saves_another_users_file() {
 }
 
 # Under a file size limit of 40 blocks, writing 100 kB to a new name fails
-# with its error, and no part of the text is left under that name.
+# with its error, and no part of the text is left under that name; appending
+# it to a file leaves that file as it was.
 fails_to_write_a_new_file() {
   awk 'BEGIN { print "alpha"; for (i = 0; i < 100; ++i) printf "%01000d\n", i }' >"$work/big.txt"
   open_session 25 80 "ulimit -f 40; '$1' big.txt"
@@ -56,10 +58,21 @@ fails_to_write_a_new_file() {
   keys Enter
   wait_message "Error closing file: File too large"
   files_are "big.txt "
+  # An append that fails takes back what it added.
+  printf 'log\n' >"$work/log.txt"
+  meta x
+  wait_for ": "
+  text "append-file"
+  keys Enter
+  wait_for "Append file:"
+  text "log.txt"
+  keys Enter
+  wait_message "Error closing file: File too large"
+  [ "$(cat "$work/log.txt")" = log ] || fail "log.txt holds $(wc -c <"$work/log.txt") bytes"
   keys C-x C-c
   wait_for "^EXIT=0"
   close_session
-  rm "$work/big.txt"
+  rm "$work/big.txt" "$work/log.txt"
 }
 
 # a.txt and b.txt, one file, which 100 kB more cannot fit under the file

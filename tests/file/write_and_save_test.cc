@@ -139,7 +139,7 @@ TEST_F(WriteAndSave, FullDiskLeavesTheOriginalAndNoTemporary) {
 }
 
 // A file that a failed write made holds only part of the text: it goes.
-// One that was there before stays, being all that is left.
+// A file that a failed append met keeps its old text and no more.
 TEST_F(WriteAndSave, AFailedWriteLeavesNoNewFile) {
   put("in.txt", "original\r\n");
   ASSERT_EQ(find_file_buffer("in.txt", false), TRUE);
@@ -156,7 +156,7 @@ TEST_F(WriteAndSave, AFailedWriteLeavesNoNewFile) {
   put("old.txt", "old\r\n");
   test_type("old.txt\r");
   EXPECT_EQ(past_the_size_limit(append_file), FALSE);
-  EXPECT_EQ(get("old.txt").size(), 64u * 1024);
+  EXPECT_EQ(get("old.txt").substr(0, 64), "old\r\n");  // short, should it fail
 }
 
 TEST_F(WriteAndSave, ReadOnlyFileAndDirectoryAreRefused) {
