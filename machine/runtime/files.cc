@@ -312,10 +312,9 @@ bool copy_into(const char* from, File* to) {
 bool replace_file(const char* from, const char* to) {
   std::string from_path, to_path;
   if (!host_path(from, from_path) || !host_path(to, to_path)) return false;
-  // Renaming over a file that still exists makes some file systems write
-  // the whole new file out at once, which can take longer than writing it;
-  // deleting it first does not, and both files are in one directory.
-  return unlink(to_path.c_str()) == 0 && rename(from_path.c_str(), to_path.c_str()) == 0;
+  // One rename replaces the old file at once: there is no moment at which
+  // the name holds neither text, even if the system stops in between.
+  return rename(from_path.c_str(), to_path.c_str()) == 0;
 }
 
 }  // namespace runtime

@@ -80,8 +80,8 @@ bool same_owner(const char* a, const char* b);
 bool copy_into(const char* from, File* to);
 // Puts the new file `from`, which lies in the same directory, in the place
 // of the existing file `to` (no link), under the spelling `to` is stored
-// with: `to` is deleted, then `from` renamed. False when a step fails;
-// `from` still holds its text.
+// with, in one rename. False when it fails; both files are then as they
+// were.
 bool replace_file(const char* from, const char* to);
 
 }  // namespace runtime
