@@ -78,13 +78,27 @@ void read_universal_argument(KeyCode& c, int& f, int16_t& n) {
   n = shown_value(n, sign);
 }
 
+// The report goes up again, as other messages or the start-up redraw may
+// have replaced it, and the prompt follows it on the message line where it
+// fits, so that both are in sight while the key is awaited: the PC screen
+// scrolls the report up a row at the newline, the OS/2 screen ignores the
+// newline and keeps both on the row. A prompt that would not fit starts the
+// row again; the PC screen still scrolls the report up first.
 void wait_after_macro_error() {
-  ml_force("\n--- Press any key to Continue ---");
+  constexpr char PROMPT[] = "\n--- Press any key to Continue ---";
+  ml_force(ed->macro_error_report.c_str());
+  if (ed->term_col + int(sizeof PROMPT) <= ed->term.cols) {
+    ml_puts(PROMPT);
+    ed->term.flush();
+  } else {
+    ml_force(PROMPT);
+  }
   next_raw_key();
   ed->screen_garbage = true;
   update(false);
   ml_erase_forced();
   ed->macro_error_pending = false;
+  ed->macro_error_report.clear();
 }
 
 // A mouse event without a binding is no mistake of the user's, so it does

@@ -22,6 +22,9 @@ struct CommandState {
   int16_t exit_status = 0;
   bool restricted_mode = false;     // set by -r
   bool macro_error_pending = false;
+  // That failure's report, a message-line format: the key wait shows it
+  // again, as other messages or the start-up redraw may have replaced it.
+  std::string macro_error_report;
 
   // Left by meta-prefix and ctlx-prefix for the next turn of the command loop.
   KeyCode pending_prefix = 0;

@@ -26,9 +26,6 @@ struct Extent {
   int32_t tail = 0;
 };
 
-// Text that, put in at the start of a line, makes whole lines of its own.
-bool whole_lines(const Extent& e) { return e.breaks > 0 && e.tail == 0; }
-
 Extent extent_of(const uint8_t* p, const uint8_t* end) {
   Extent e;
   while (p < end) {
@@ -44,6 +41,17 @@ Extent extent_of(const uint8_t* p, const uint8_t* end) {
   return e;
 }
 
+// Text that, put in at the start of a line, makes whole lines of its own.
+bool whole_lines(const Extent& e) { return e.breaks > 0 && e.tail == 0; }
+
+// The bytes and line breaks a record's text stands for.
+int32_t units_of(const uint8_t* p, const uint8_t* end) {
+  int32_t units = 0;
+  for (; p < end; ++p, ++units)
+    if (*p == UNDO_ESCAPE) ++p;
+  return units;
+}
+
 // Whether reverting the step, newest change first, stays within the lines
 // narrowing left in the ring. `end` is the number of the header: the
 // position there is the start of the first line hidden below, where only
@@ -53,6 +61,7 @@ bool fits_narrowing(UndoHistory& h, Buffer* bp, const UndoStep& s) {
   int32_t end = first + undo_ring_lines(bp);
   for (size_t i = s.records.size(); i-- > 0;) {
     const UndoRecord& r = s.records[i];
+    if (text_begin(s, i) == text_end(s, i)) continue;
     if (r.line < first) return false;
     if (r.kind == UNDO_CHANGE) {
       if (r.line >= end) return false;
@@ -130,6 +139,7 @@ UndoOutcome revert(UndoHistory& h, Buffer* bp, const UndoStep& s, size_t i) {
   const UndoRecord& r = s.records[i];
   const uint8_t* text = text_begin(s, i);
   const uint8_t* end = text_end(s, i);
+  if (text == end) return UNDO_DONE;  // typed and taken back within the step
   Line* lp = undo_line_numbered(h, bp, r.line);
   if (!lp || r.offset > lp->used) return UNDO_LOST;
   Window* wp = ed->current_window;
@@ -138,17 +148,19 @@ UndoOutcome revert(UndoHistory& h, Buffer* bp, const UndoStep& s, size_t i) {
   switch (r.kind) {
     case UNDO_INSERT:
       if (!text_matches(bp, lp, r.offset, text, end)) return UNDO_LOST;
-      return line_delete(r.length, false) == TRUE ? UNDO_DONE : UNDO_FAILED;
+      return line_delete(units_of(text, end), false) == TRUE ? UNDO_DONE : UNDO_FAILED;
     case UNDO_DELETE:
       if (lp == bp->header && !whole_lines(extent_of(text, end))) return UNDO_LOST;
       return put_back(bp, text, end) == TRUE ? UNDO_DONE : UNDO_FAILED;
-    case UNDO_CHANGE:
-      if (lp == bp->header || r.offset + r.length > lp->used) return UNDO_LOST;
-      for (int32_t k = 0; k < r.length; ++k)
+    case UNDO_CHANGE: {
+      int32_t pairs = int32_t(end - text) / 2;
+      if (lp == bp->header || r.offset + pairs > lp->used) return UNDO_LOST;
+      for (int32_t k = 0; k < pairs; ++k)
         if (lp->text()[r.offset + k] != text[2 * k + 1]) return UNDO_LOST;
       line_changed(WF_EDIT);
-      for (int32_t k = 0; k < r.length; ++k) line_set_byte(lp, r.offset + k, text[2 * k]);
+      for (int32_t k = 0; k < pairs; ++k) line_set_byte(lp, r.offset + k, text[2 * k]);
       return UNDO_DONE;
+    }
   }
   return UNDO_LOST;
 }
@@ -171,6 +183,7 @@ UndoOutcome undo_apply(bool redo) {
   std::deque<UndoStep>& to = redo ? h.undo : h.redo;
   if (from.empty()) return UNDO_NOTHING;
   UndoStep& step = from.back();
+  h.open = nullptr;  // the steps are about to move
   if ((bp->flags & BF_NARROWED) && !fits_narrowing(h, bp, step)) return UNDO_OUTSIDE_NARROWING;
 
   // The way back leads to the state this step left.

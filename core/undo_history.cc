@@ -7,6 +7,7 @@
 namespace {
 
 void drop_oldest(UndoHistory& h) {
+  if (h.open == &h.undo.front()) h.open = nullptr;
   h.bytes -= h.undo.front().bytes();
   h.base_id = h.undo.front().id;
   h.undo.pop_front();
@@ -31,6 +32,7 @@ void refuse_too_large(UndoHistory& h) {
 uint64_t undo_state(const UndoHistory& h) { return h.undo.empty() ? h.base_id : h.undo.back().id; }
 
 void undo_clear(UndoHistory& h) {
+  h.open = nullptr;
   h.undo.clear();
   h.redo.clear();
   h.bytes = 0;
@@ -71,6 +73,7 @@ UndoStep* undo_open_step(UndoHistory& h) {
   if (!h.undo.empty() && h.undo.back().serial == serial) {
     UndoStep& top = h.undo.back();
     if (top.origin != ed->undo_origin) top.origin = StepOrigin::OTHER;
+    h.open = &top;
     return &top;
   }
   drop_redo(h);
@@ -79,6 +82,7 @@ UndoStep* undo_open_step(UndoHistory& h) {
   s.serial = serial;
   s.origin = ed->undo_origin;
   h.bytes += s.bytes();
+  h.open = &s;
   return &s;
 }
 

@@ -12,12 +12,14 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <vector>
+
+#include "core/chunked_list.h"
 
 struct Buffer;
 struct Line;
 
-// The most bytes a buffer's history holds; the oldest steps go first.
+// The most bytes of changed text a buffer's history keeps (a step counting
+// its own size too); the oldest steps go first.
 inline constexpr size_t UNDO_MEMORY_LIMIT = 10'000'000;
 // Typed characters that one step gathers at most.
 inline constexpr int UNDO_TYPING_LIMIT = 20;
@@ -33,10 +35,11 @@ enum UndoKind : uint8_t {
   UNDO_CHANGE,  // bytes were replaced in place: the text holds old, new pairs
 };
 
+// A record's text runs from its start to the next record's (or the end of
+// the step's text): appending to the last record is appending to the text.
 struct UndoRecord {
   int32_t line;        // line number of the position, the first line being 1
   int32_t text_start;  // where its text starts in the step's text
-  int32_t length;      // bytes and line breaks (UNDO_CHANGE: pairs)
   int16_t offset;      // byte offset of the position
   UndoKind kind;
 };
@@ -46,18 +49,25 @@ struct UndoRecord {
 enum class StepOrigin : uint8_t { OTHER, TYPED, PASTED };
 
 struct UndoStep {
-  std::vector<UndoRecord> records;
+  ChunkedList<UndoRecord> records;
   std::string text;          // the records' texts, one after another
   uint64_t id = 0;           // names the text state the step leaves
   uint32_t serial = 0;       // the command turn that records into it; 0 once closed
   StepOrigin origin = StepOrigin::OTHER;
   uint8_t typed = 0;         // characters typed into it
   bool last_typed_word = false;  // the last of them was a word character
-  // Where the last record's change ends, for joining the next one to it.
-  int32_t end_line = 0;
+  // While the last record is an insertion: where it ends, for joining the
+  // next one to it, and how many of its bytes stand on that last line.
+  // end_line is -1 otherwise.
+  int32_t end_line = -1;
   int32_t end_offset = 0;
+  int32_t end_run = 0;
 
-  size_t bytes() const { return sizeof(UndoStep) + records.size() * sizeof(UndoRecord) + text.size(); }
+  // What the step counts toward the history's limit: the changed text it
+  // keeps, and its own size, so that many small steps are bounded as surely
+  // as a few large ones. Its records come on top: at most one for each byte
+  // of its text, and one more.
+  size_t bytes() const { return sizeof(UndoStep) + text.size(); }
 };
 
 struct UndoHistory {
@@ -69,6 +79,9 @@ struct UndoHistory {
   uint64_t saved_id = 0;      // the state last read or saved
   uint32_t refused_serial = 0;  // the turn whose changes were too large to keep
   UndoStep* applying = nullptr;  // while undoing or redoing: where its changes go
+  // The step of the last recorded change, while it is the newest undo
+  // step; the usual change goes on into it without looking further.
+  UndoStep* open = nullptr;
 
   // A line whose number is known, so that the next change near it finds
   // its own line number in a few steps. None after the ring changed
@@ -109,8 +122,9 @@ void undo_step_resized(UndoHistory& h, size_t before, size_t after);
 void undo_trim(UndoHistory& h, size_t keep);
 
 // Self-inserted characters join the step of the turn before while they
-// continue it: same kind, less than UNDO_TYPING_LIMIT typed, no new word
-// begun. Made around the insertion.
+// continue it: typed ones up to UNDO_TYPING_LIMIT and until a word begins
+// after other characters, pasted ones (text that came as text) all of
+// them. Made around the insertion.
 class UndoTyping {
  public:
   UndoTyping(StepOrigin origin, bool word_char, int count);

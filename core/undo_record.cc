@@ -1,7 +1,5 @@
 #include "core/undo_record.h"
 
-#include <cstring>
-
 #include "core/editor.h"
 #include "core/line.h"
 #include "core/undo_lines.h"
@@ -18,55 +16,49 @@ void append_text(std::string& text, const uint8_t* bytes, int n, bool line_break
   if (line_break) text += char(UNDO_BREAK);
 }
 
-// Typing and then rubbing out what was typed, in one step, leaves the step
-// as if neither had happened: the bytes come off the end of the insertion.
-bool takes_back_insertion(UndoStep& s, int32_t line, int offset, const uint8_t* bytes, int n) {
-  UndoRecord& last = s.records.back();
-  if (last.kind != UNDO_INSERT || s.end_line != line || s.end_offset != offset + n) return false;
-  int32_t on_end_line = s.end_line == last.line ? s.end_offset - last.offset : s.end_offset;
-  if (on_end_line < n) return false;
-  const char* tail = s.text.data() + s.text.size() - n;
-  for (int i = 0; i < n; ++i)
-    if (needs_escape(bytes[i]) || uint8_t(tail[i]) != bytes[i]) return false;
-  s.text.resize(s.text.size() - size_t(n));
-  last.length -= n;
-  s.end_offset -= n;
-  if (last.length == 0) {
-    s.records.pop_back();
-    s.end_line = -1;  // nothing to join the next insertion to
-  }
-  return true;
+// A record left empty by typing taken back is used again rather than kept:
+// a step has no more records than bytes of text, and one more.
+void start_record(UndoStep& s, UndoKind kind, int32_t line, int offset) {
+  UndoRecord record{line, int32_t(s.text.size()), int16_t(offset), kind};
+  if (!s.records.empty() && s.records.back().text_start == record.text_start)
+    s.records.back() = record;
+  else
+    s.records.push_back(record);
+  s.end_line = kind == UNDO_INSERT ? line : -1;
+  s.end_offset = offset;
+  s.end_run = 0;
 }
 
+// An insertion goes on from where the last one ended; a deletion at the
+// same place as the last one (deleting forward) takes the bytes after its.
 bool joins_last(const UndoStep& s, UndoKind kind, int32_t line, int offset) {
+  if (s.records.empty()) return false;
   const UndoRecord& last = s.records.back();
-  if (last.kind != kind) return false;
   if (kind == UNDO_INSERT) return s.end_line == line && s.end_offset == offset;
-  return kind == UNDO_DELETE && last.line == line && last.offset == offset;
-}
-
-UndoRecord& new_record(UndoStep& s, UndoKind kind, int32_t line, int offset) {
-  s.records.push_back({line, int32_t(s.text.size()), 0, int16_t(offset), kind});
-  return s.records.back();
+  return kind == UNDO_DELETE && last.kind == UNDO_DELETE && last.line == line &&
+         last.offset == offset;
 }
 
 void add_to_step(UndoStep& s, UndoKind kind, int32_t line, int offset, const uint8_t* bytes, int n,
                  bool line_break) {
-  if (kind == UNDO_DELETE && !line_break && n > 0 && !s.records.empty() &&
-      takes_back_insertion(s, line, offset, bytes, n))
+  if (kind == UNDO_DELETE && !line_break && undo_take_back_insertion(s, line, offset, bytes, n))
     return;
-  bool joined = !s.records.empty() && joins_last(s, kind, line, offset);
-  UndoRecord& r = joined ? s.records.back() : new_record(s, kind, line, offset);
+  if (!joins_last(s, kind, line, offset)) start_record(s, kind, line, offset);
   append_text(s.text, bytes, n, line_break);
-  r.length += n + (line_break ? 1 : 0);
   if (kind != UNDO_INSERT) return;
-  s.end_line = line_break ? line + 1 : line;
-  s.end_offset = line_break ? 0 : offset + n;
+  if (line_break) {
+    ++s.end_line;
+    s.end_offset = 0;
+    s.end_run = 0;
+  } else {
+    s.end_offset += n;
+    s.end_run += n;
+  }
 }
 
 }  // namespace
 
-UndoMark undo_mark(Line* lp) {
+UndoMark undo_find_mark(Line* lp) {
   Buffer* bp = ed->current_buffer;
   UndoHistory& h = undo_history(bp);
   if (!h.applying && h.refused_serial == ed->undo_serial) {
@@ -84,8 +76,8 @@ UndoMark undo_mark(Line* lp) {
   return {&h, number};
 }
 
-void undo_record(const UndoMark& at, UndoKind kind, int offset, const uint8_t* bytes, int n,
-                 bool line_break) {
+void undo_add_record(const UndoMark& at, UndoKind kind, int offset, const uint8_t* bytes, int n,
+                     bool line_break) {
   if (!at.history) return;
   UndoStep* s = undo_open_step(*at.history);
   if (!s) return;
@@ -99,24 +91,36 @@ void undo_record_change(const UndoMark& at, int offset, uint8_t old_byte, uint8_
   UndoStep* s = undo_open_step(*at.history);
   if (!s) return;
   size_t before = s->bytes();
+  // Pairs of bytes: the last change record ends where its pairs do.
   bool joined = !s->records.empty() && s->records.back().kind == UNDO_CHANGE &&
                 s->records.back().line == at.line &&
-                s->records.back().offset + s->records.back().length == offset;
-  UndoRecord& r = joined ? s->records.back() : new_record(*s, UNDO_CHANGE, at.line, offset);
+                s->records.back().offset + int32_t(s->text.size() - s->records.back().text_start) / 2 ==
+                    offset;
+  if (!joined) start_record(*s, UNDO_CHANGE, at.line, offset);
   s->text += char(old_byte);
   s->text += char(new_byte);
-  ++r.length;
   undo_step_resized(*at.history, before, s->bytes());
+}
+
+void undo_encode_lines(Line* first, Line* end, std::string& out) {
+  for (Line* lp = first; lp != end; lp = lp->next) append_text(out, lp->text(), lp->used, true);
+}
+
+void undo_record_replaced_lines(UndoHistory& h, int32_t line, const std::string& old_text,
+                                const std::string& new_text) {
+  UndoStep* s = undo_open_step(h);
+  if (!s) return;
+  size_t before = s->bytes();
+  start_record(*s, UNDO_DELETE, line, 0);
+  s->text += old_text;
+  start_record(*s, UNDO_INSERT, line, 0);
+  s->text += new_text;
+  s->end_line = -1;  // nothing joins whole lines taken from a file
+  undo_step_resized(h, before, s->bytes());
 }
 
 void undo_record_lines(const UndoMark& at, Line* first, int32_t count) {
   UndoMark line_at = at;
   for (Line* lp = first; count-- > 0; lp = lp->next, ++line_at.line)
     undo_record(line_at, UNDO_INSERT, 0, lp->text(), lp->used, true);
-}
-
-void undo_follow(const UndoMark& at, Line* lp, int below) {
-  if (!at.history) return;
-  at.history->known_line = lp;
-  at.history->known_number = at.line + below;
 }

@@ -39,11 +39,26 @@ void update_garbage() {
   ml_erase();
 }
 
+// Keys waiting and keyboard macros hold the drawing back, not the framing:
+// the next command may count rows from a window's top line (a page, a
+// scroll by lines, a split) and must find the dot in view, as it would
+// have had each key been drawn before the next.
+void frame_windows() {
+  for (Window* wp = ed->window_list; wp; wp = wp->next) {
+    if (!wp->flags) continue;
+    reframe(wp);
+    wp->force_row = 0;
+  }
+}
+
 }  // namespace
 
 int update(bool force) {
-  if (!force && (type_ahead() || ed->kbd_macro_mode == KBD_PLAY)) return TRUE;
   if (!ed->virtual_rows || !ed->current_window) return TRUE;  // nothing to show yet
+  if (!force && (type_ahead() || ed->kbd_macro_mode == KBD_PLAY)) {
+    frame_windows();
+    return TRUE;
+  }
   for (Window* wp = ed->window_list; wp; wp = wp->next) {
     if (wp->flags) update_window(wp);
     if (wp->next == ed->window_list) {

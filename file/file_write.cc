@@ -17,18 +17,25 @@ namespace {
 // A file the user may not change is refused before anything is written: a
 // safe save would otherwise put a new file in its place.
 bool refuse_unwritable(const char* name) {
-  int why = runtime::is_directory(name)                                     ? EISDIR
-            : runtime::entry_exists(name) && !runtime::is_writable(name) ? EACCES
-                                                                           : 0;
+  int why = runtime::is_directory(name) ? EISDIR : 0;
+  if (!why && runtime::entry_exists(name) && !runtime::is_writable(name)) why = errno;
   if (why) file_failure("Cannot open file for writing", why);
   return why != 0;
 }
 
 int write_directly(const char* name, const char* mode, int32_t& count) {
+  const bool created = !runtime::entry_exists(name);
+  int64_t old_size = -1, mtime;
+  if (mode[0] == 'a' && runtime::file_kind(name) == runtime::FileKind::REGULAR)
+    runtime::file_stamp(name, old_size, mtime);
   int status = file_open_write(name, mode);
   if (status != FIO_OK) return status;
   status = write_buffer_lines(count);
   if (file_close() != FIO_OK) status = FIO_ERROR;
+  // Part of the text would pass for the whole of it: a file this write made
+  // goes, and one it appended to gets back the length it had.
+  if (status != FIO_OK && created) runtime::delete_file(name);
+  if (status != FIO_OK && old_size >= 0) runtime::truncate_file(name, old_size);
   return status;
 }
 

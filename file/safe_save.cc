@@ -55,21 +55,27 @@ bool keep_old_text(const char* target, std::string& copy) {
   return false;
 }
 
-bool restore(const char* target, const std::string& copy) {
+// The old text, and its modification time with it: the file is as it was,
+// so a later save does not take it for another program's change.
+bool restore(const char* target, const std::string& copy, int64_t mtime) {
   runtime::FileHandle file = runtime::open_file(target, "w");
   if (!file) return false;
   bool copied = runtime::copy_into(copy.c_str(), file.get());
-  return runtime::close_file(std::move(file)) && copied;
+  if (!runtime::close_file(std::move(file)) || !copied) return false;
+  runtime::set_modification_time(target, mtime);
+  return true;
 }
 
 int save_in_place(const char* target, int32_t& count) {
   std::string copy;
-  if (!keep_old_text(target, copy)) return file_failure("Cannot keep a copy of the old text", errno);
+  int64_t size, mtime;
+  if (!runtime::file_stamp(target, size, mtime) || !keep_old_text(target, copy))
+    return file_failure("Cannot keep a copy of the old text", errno);
   int status = file_open_write(target, "w");
   if (status == FIO_OK) {
     status = write_buffer_lines(count);
     if (file_close() != FIO_OK) status = FIO_ERROR;
-    if (status != FIO_OK && !restore(target, copy)) {
+    if (status != FIO_OK && !restore(target, copy, mtime)) {
       // The copy is all that is left of the old text: it stays, and the
       // message says where, after what went wrong.
       std::string failure = ed->last_message;
@@ -91,6 +97,14 @@ int safe_save(const char* name, int32_t& count, std::string& saved_as) {
   int status = open_temporary(target, temp);
   if (status == FIO_NOT_FOUND) return file_failure("Cannot open file for writing", EEXIST);
   if (status != FIO_OK) return save_in_place(target.c_str(), count);
+  if (!runtime::same_owner(temp.c_str(), target.c_str())) {
+    // A file this user may write but not give away: the new file would
+    // take it from its owner, or, in a sticky directory, could not take its
+    // place at all.
+    file_close();
+    runtime::delete_file(temp.c_str());
+    return save_in_place(target.c_str(), count);
+  }
   status = write_buffer_lines(count);
   if (file_close() != FIO_OK) status = FIO_ERROR;
   if (status != FIO_OK) {

@@ -3,7 +3,8 @@
 // failure costs the old text. Usually the text goes to a new file beside the
 // file (beside the file a link leads to, so the link stays a link), which
 // then takes the file's place. A file with more than one name would be
-// split from its other names that way, and in a directory that takes no new
+// split from its other names that way, one whose owner this user cannot
+// give a new file would change hands, and in a directory that takes no new
 // file there is no beside: such a file is written in place, after a copy of
 // its old text was put in the directory for temporary files; the copy goes
 // once the new text is whole, and restores the file if it is not.

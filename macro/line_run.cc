@@ -14,6 +14,14 @@ int record_status(int status) {
   return status;
 }
 
+// A first value that is no command name is the numeric argument: a number,
+// or a variable or function giving one. A negative number is one too,
+// though its "-" gives it a command name's kind; no command begins with "-".
+bool is_numeric_argument(const char* value) {
+  bool negative = value[0] == '-' && value[1] >= '0' && value[1] <= '9';
+  return negative || token_kind(value) != TK_COMMAND;
+}
+
 int run_procedure(Buffer* bp, int16_t n) {
   for (int i = 0; i < n; ++i) {
     int status = run_macro_buffer(bp);
@@ -37,9 +45,7 @@ int run_command_line(const char* line) {
   char name[MACRO_VALUE_SIZE];
   int status = macro_argument(name, sizeof name);
   if (status != TRUE) return status;
-  // A first value that is no command name is the numeric argument: a
-  // number, or a variable or function giving one.
-  if (token_kind(name) != TK_COMMAND) {
+  if (is_numeric_argument(name)) {
     f = TRUE;
     char value[MACRO_VALUE_SIZE];
     n = evaluate_token(name, value) == TRUE ? string_to_int(value) : 0;

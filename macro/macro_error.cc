@@ -17,4 +17,5 @@ void report_macro_error(const char* message, Buffer* bp, Line* lp) {
   std::string report = std::string(message) + " in <" + name + "> at line " + number;
   ml_force(report.c_str());
   ed->macro_error_pending = true;
+  ed->macro_error_report = report;
 }

@@ -50,9 +50,10 @@ KeyCode next_key() {
 }
 
 void show_prompt(Isearch& is) {
+  const std::string before = "ISearch:  [", after = "]<META>: ";
   char shown[printable_size(PATTERN_SHOW_ROOM)];
-  expand_for_display(ed->search_pattern, shown, PATTERN_SHOW_ROOM);
-  std::string prompt = std::string("ISearch:  [") + shown + "]<META>: ";
+  expand_for_display(ed->search_pattern, shown, pattern_show_room(int(before.size() + after.size())));
+  std::string prompt = before + shown + after;
   ml_write(prompt.c_str());
   is.echo.emplace(true, ReplyEcho::TAB_AS_NAME);
   is.pattern_length = 0;

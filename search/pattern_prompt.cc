@@ -1,5 +1,6 @@
 #include "search/pattern_prompt.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,10 @@
 #include "search/replacement.h"
 
 namespace {
+
+// Columns a pattern prompt leaves for the reply, so that what is typed is
+// seen (a long old pattern would fill an 80-column line by itself).
+constexpr int REPLY_ROOM = 16;
 
 // The expansion of expand_for_display; the prompt reader shows its prompt
 // as plain text, so there "%" stays single (and still takes two places, so
@@ -59,10 +64,16 @@ void expand_for_display(const char* pattern, char* dest, int room) {
   make_printable(pattern, dest, room, true);
 }
 
+int pattern_show_room(int around) {
+  return std::clamp(ed->term.cols - 1 - around - REPLY_ROOM, 0, PATTERN_SHOW_ROOM);
+}
+
 int read_pattern(const char* word, char* dest, bool is_search_pattern) {
+  const std::string terminator = terminator_name(ed->sterm);
   char shown[printable_size(PATTERN_SHOW_ROOM)];
-  make_printable(dest, shown, PATTERN_SHOW_ROOM, false);
-  std::string prompt = std::string(word) + " [" + shown + "]" + terminator_name(ed->sterm) + ": ";
+  const int around = int(strlen(word) + strlen(" []: ") + terminator.size());
+  make_printable(dest, shown, pattern_show_room(around), false);
+  std::string prompt = std::string(word) + " [" + shown + "]" + terminator + ": ";
   char reply[PATTERN_SIZE];
   int status = read_reply_until(prompt.c_str(), reply, PATTERN_SIZE, ed->sterm);
   if (status == TRUE) {

@@ -4,6 +4,11 @@
 // Room a shown pattern takes in the prompts.
 inline constexpr int PATTERN_SHOW_ROOM = 64;
 
+// The room for the old pattern in a prompt whose other text takes `around`
+// columns: PATTERN_SHOW_ROOM, less where the screen is too narrow to keep
+// room for the reply after the prompt.
+int pattern_show_room(int around);
+
 // Bytes a printable copy made with `room` places may need, terminator
 // included: the last piece may end one place past the room, then "$".
 constexpr int printable_size(int room) { return room + 2; }

@@ -1,5 +1,6 @@
 #include "search/replacement.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -78,15 +79,21 @@ namespace {
 
 // Inserts the bytes at the dot, 13 splitting the line; unlike
 // line_insert_string it goes on past zero bytes, which a match may hold.
+// The bytes between line breaks go in at once: a replace-all makes one
+// insertion per replacement, not one per byte.
 int insert_bytes(std::string_view text) {
-  for (char ch : text) {
-    int status = ch == '\r' ? line_newline() : line_insert(1, static_cast<uint8_t>(ch));
+  for (;;) {
+    size_t run = std::min(text.find('\r'), text.size());
+    int status = run == 0 ? TRUE
+                          : line_insert_bytes(reinterpret_cast<const uint8_t*>(text.data()), int(run));
+    if (status == TRUE && run < text.size()) status = line_newline();
     if (status != TRUE) {
       ml_write("%%Can not insert string");
       return status;
     }
+    if (run == text.size()) return TRUE;
+    text.remove_prefix(run + 1);
   }
-  return TRUE;
 }
 
 }  // namespace

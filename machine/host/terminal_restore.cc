@@ -92,13 +92,12 @@ void wake() {
 // the editor starts, which then would not end when their pipe closes.
 void on_write_failure(int) {}
 
+// An end often comes as two signals at once: SIGTERM and SIGHUP at the end
+// of a login, the terminal's hang-up and the shell's. A later one waits
+// with the first, which ends the process once the action is done; ending
+// at the second would cut the changed text's copies short.
 void on_hangup(int sig) {
-  if (hangup) {
-    give_back();
-    handle(sig, SIG_DFL, 0);
-    raise(sig);
-    return;
-  }
+  if (hangup) return;
   hangup = sig;
   wake();
 }

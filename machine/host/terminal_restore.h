@@ -30,8 +30,9 @@ bool take_continue_flag();
 // From now on SIGHUP, SIGTERM and every other signal that ends the process
 // by default, except the faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT),
 // only record the signal and wake the console's wait, so the program can
-// act on it in normal context; a second one before that is done gives the
-// terminal back and ends at once.
+// act on it in normal context; any more of them before that is done are
+// dropped, so the action runs to its end (SIGKILL still ends a process
+// that never comes to act).
 void defer_hangup();
 // The hang-up signal recorded and not yet acted on; 0 when none.
 int pending_hangup();

@@ -224,6 +224,13 @@ bool file_stamp(const char* name, int64_t& size, int64_t& mtime) {
   return host_stat(name, st) && stamp_of(st, size, mtime);
 }
 
+bool set_modification_time(const char* name, int64_t mtime) {
+  std::string path;
+  if (!host_path(name, path)) return false;
+  const timespec times[2] = {{0, UTIME_OMIT}, {time_t(mtime / 1000000000), long(mtime % 1000000000)}};
+  return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
+
 FileKind file_kind(const char* name) {
   struct stat st;
   if (!host_stat(name, st)) return FileKind::MISSING;
@@ -247,13 +254,26 @@ bool is_writable(const char* name) {
   // anything: they are what marks a file read-only.
   std::string path;
   struct stat st;
-  return host_path(name, path) && stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) &&
-         access(path.c_str(), W_OK) == 0;
+  if (!host_path(name, path)) {
+    errno = ENOENT;
+    return false;
+  }
+  if (stat(path.c_str(), &st) != 0) return false;
+  if (!(st.st_mode & 0222)) {
+    errno = EACCES;
+    return false;
+  }
+  return access(path.c_str(), W_OK) == 0;
 }
 
 bool delete_file(const char* name) {
   std::string path;
   return host_path(name, path) && unlink(path.c_str()) == 0;
+}
+
+bool truncate_file(const char* name, int64_t size) {
+  std::string path;
+  return host_path(name, path) && truncate(path.c_str(), off_t(size)) == 0;
 }
 
 bool follow_links(const char* name, std::string& target) {
@@ -272,6 +292,11 @@ int link_count(const char* name) {
   return host_stat(name, st) ? int(st.st_nlink) : 0;
 }
 
+bool same_owner(const char* a, const char* b) {
+  struct stat sa, sb;
+  return host_stat(a, sa) && host_stat(b, sb) && sa.st_uid == sb.st_uid && sa.st_gid == sb.st_gid;
+}
+
 bool copy_into(const char* from, File* to) {
   FileHandle source = open_file(from, "r");
   if (!source) return false;
@@ -287,10 +312,9 @@ bool copy_into(const char* from, File* to) {
 bool replace_file(const char* from, const char* to) {
   std::string from_path, to_path;
   if (!host_path(from, from_path) || !host_path(to, to_path)) return false;
-  // Renaming over a file that still exists makes some file systems write
-  // the whole new file out at once, which can take longer than writing it;
-  // deleting it first does not, and both files are in one directory.
-  return unlink(to_path.c_str()) == 0 && rename(from_path.c_str(), to_path.c_str()) == 0;
+  // One rename replaces the old file at once: there is no moment at which
+  // the name holds neither text, even if the system stops in between.
+  return rename(from_path.c_str(), to_path.c_str()) == 0;
 }
 
 }  // namespace runtime

@@ -49,6 +49,9 @@ int error_number(const File* f);
 // file a name leads to; false when there is none.
 bool file_stamp(const File* f, int64_t& size, int64_t& mtime);
 bool file_stamp(const char* name, int64_t& size, int64_t& mtime);
+// Gives the file a name leads to the modification time (nanoseconds) a
+// stamp told; false when the system refuses.
+bool set_modification_time(const char* name, int64_t mtime);
 // Flushes and closes; false when anything failed, errno then telling why
 // (the first failure's).
 bool close_file(FileHandle f);
@@ -59,21 +62,26 @@ FileKind file_kind(const char* name);
 // Whether any directory entry has the name (the file may be unreadable).
 bool entry_exists(const char* name);
 bool is_directory(const char* name);
-// Writable by this process and not marked read-only (no write bit at all).
+// Writable by this process and not marked read-only (no write bit at all);
+// when not, errno tells why (EACCES for the missing write bits).
 bool is_writable(const char* name);
 bool delete_file(const char* name);
+// Cuts the file a name leads to back to its first `size` bytes.
+bool truncate_file(const char* name, int64_t size);
 // The host path of the file a chain of links leads to, into target; false
 // when `name` is no link, or one that leads nowhere.
 bool follow_links(const char* name, std::string& target);
 // The names (hard links) the file has; 0 when there is no such file.
 int link_count(const char* name);
+// Both names lead to files of the same owner and group.
+bool same_owner(const char* a, const char* b);
 // Writes the bytes of the file `from` into the open file `to`; false when
 // reading or writing fails.
 bool copy_into(const char* from, File* to);
 // Puts the new file `from`, which lies in the same directory, in the place
 // of the existing file `to` (no link), under the spelling `to` is stored
-// with: `to` is deleted, then `from` renamed. False when a step fails;
-// `from` still holds its text.
+// with, in one rename. False when it fails; both files are then as they
+// were.
 bool replace_file(const char* from, const char* to);
 
 }  // namespace runtime

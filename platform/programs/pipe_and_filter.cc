@@ -4,6 +4,7 @@
 
 #include "core/buffer.h"
 #include "core/editor.h"
+#include "core/undo_whole_text.h"
 #include "core/window_commands.h"
 #include "display/message_line.h"
 #include "display/update.h"
@@ -137,6 +138,8 @@ int pipe_into_command_buffer(const char* line, CommandLineRunner run) {
 
 int filter_current_buffer(const char* line, CommandLineRunner run) {
   Buffer* bp = ed->current_buffer;
+  // Made first, so that it looks at the text after the narrowing is back.
+  UndoWholeText undoable(bp);
   FilteredBuffer restored(bp);
   runtime::TempFile input, output;
   if (!make_temp_file(input, "qwi") || write_filter_input(input.path().c_str()) != TRUE) {

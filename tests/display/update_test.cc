@@ -283,6 +283,23 @@ TEST_F(UpdateTest, TypedAheadKeysHoldTheUpdateBack) {
   EXPECT_EQ(screen_rows(0, 1), Rows{"hello"});
 }
 
+// The drawing waits for the keys, but the window is framed around the dot
+// at once, so that the next command finds the dot in view.
+TEST_F(UpdateTest, TypedAheadKeysStillFrameTheWindow) {
+  load_numbered(100);
+  put_dot(50);
+  update(true);
+  ASSERT_EQ(screen_rows(0, 1), Rows{numbered(39)});
+  put_dot(0);
+  test_type("x");
+  update(false);
+  EXPECT_EQ(window()->top_line, line_at(0));
+  EXPECT_EQ(screen_rows(0, 1), Rows{numbered(39)});
+  update(true);
+  EXPECT_EQ(screen_rows(0, 1), Rows{numbered(0)});
+  EXPECT_EQ(cursor_row(), 0);
+}
+
 TEST_F(UpdateTest, RowsLeftByTypeAheadAreWrittenLater) {
   load_lines({"hello"});
   ed->screen_garbage = false;

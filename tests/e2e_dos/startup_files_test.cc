@@ -99,6 +99,34 @@ TEST_F(StartupFiles, NamedAndErrorFilesReplaceTheDefault) {
   EXPECT_EQ(ed->fillcol, 72) << "a skipped error.cmd still stands in for qw.rc";
 }
 
+// While the key after a failed macro is awaited, its report is in sight,
+// also after the start-up redraw of a first file: the prompt's newline
+// scrolls it up a row. A prompt too long to follow the report on its row
+// starts the row again, and is whole.
+TEST_F(StartupFiles, AFailedStartupFileIsReportedUntilAKey) {
+  write("setup.cmd", "set $fillcol 50\nno-such-command\n");
+  write("a-startup-file-of-length.cmd", "no-such-command\n");
+  struct Case {
+    std::vector<std::string> args;
+    const char* report;
+  };
+  const Case cases[] = {
+      {{"@setup"}, "%Macro Failed in <setup.cmd> at line 2"},
+      {{"@setup", "a.txt"}, "%Macro Failed in <setup.cmd> at line 2"},
+      {{"@a-startup-file-of-length"},
+       "%Macro Failed in <a-startup-file-of-length.cmd> at line 1"},
+  };
+  for (const Case& c : cases) {
+    e2e::Session qw(QW, 25, 80);
+    qw.snapshot().type(" ").type(QUIT);
+    EXPECT_EQ(qw.run(c.args), 0);
+    ASSERT_FALSE(qw.starved());
+    const e2e::Snapshot& shot = qw.snapshots()[0];
+    EXPECT_EQ(trimmed(shot.rows[23]), c.report) << c.args.size();
+    EXPECT_EQ(trimmed(shot.rows[24]), "--- Press any key to Continue ---") << c.report;
+  }
+}
+
 // -i takes at most 10 characters of the name and the next argument as the
 // value; for a name that is no variable, the next argument stays one.
 TEST_F(StartupFiles, DashISetsAVariableFromTheNextArgument) {

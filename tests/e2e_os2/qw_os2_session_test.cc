@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/os2/os2_platform.h"
 #include "tests/support/e2e/e2e_session.h"
@@ -67,6 +72,31 @@ TEST(QwOs2Session, FollowsTheTerminalsSize) {
     EXPECT_EQ(shots[i].cursor_row, 0);
     EXPECT_EQ(shots[i].cursor_col, 4);
   }
+}
+
+// While the key after a failed macro is awaited, its report is in sight,
+// also after the start-up redraw of a first file: the newline before the
+// prompt moves nothing on this screen, so the prompt follows the report on
+// its row.
+TEST(QwOs2Session, AFailedMacroIsReportedUntilAKey) {
+  char pattern[] = "/tmp/qw-os2-report-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir = pattern;
+  std::ofstream(dir / "bad.cmd") << "set $fillcol 50\nno-such-command\n";
+  std::ofstream(dir / "a.txt") << "first\n";
+  const std::string run_bad = "@" + (dir / "bad.cmd").string();
+  const std::string first_file = (dir / "a.txt").string();
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{run_bad}, std::vector<std::string>{run_bad, first_file}}) {
+    e2e::Session qw(QW_OS2, 25, 80);
+    qw.snapshot().type(" ").type(QUIT);
+    EXPECT_EQ(qw.run(args), 0);
+    ASSERT_FALSE(qw.starved());
+    EXPECT_EQ(trimmed(qw.snapshots()[0].rows[24]),
+              "%Macro Failed in <bad.cmd> at line 2--- Press any key to Continue ---")
+        << args.size();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

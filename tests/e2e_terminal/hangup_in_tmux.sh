@@ -87,6 +87,16 @@ for program in "$qw" "$qw_os2"; do
     end_by_fault "$program" "$sig"
   done
 
+  # An end often comes as two signals at once (SIGTERM and SIGHUP at the
+  # end of a login, the terminal's hang-up and the shell's): the second
+  # waits for the copies like the first, and the first ends the editor.
+  start_editing "$program"
+  kill -15 "$editor"
+  kill -1 "$editor"
+  ended_by TERM
+  copy_is note.txt.save
+  close_session
+
   # A link planted at the copy's name is passed over, not written through.
   start_editing "$program"
   printf 'theirs' >"$work/.victim"

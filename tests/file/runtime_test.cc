@@ -79,6 +79,19 @@ TEST_F(HostPaths, UniqueNamesSkipExistingFiles) {
   EXPECT_FALSE(runtime::make_unique_name(plain));
 }
 
+// The old file stays whole until the new one takes its name: a rename
+// that fails leaves both as they were.
+TEST_F(HostPaths, ReplacingAFileNeverLeavesTheNameEmpty) {
+  put("old.txt", "old");
+  put("new.txt", "new");
+  ASSERT_TRUE(runtime::replace_file("new.txt", "old.txt"));
+  EXPECT_EQ(get("old.txt"), "new");
+  EXPECT_FALSE(exists("new.txt"));
+  std::filesystem::create_directory("subdir");
+  EXPECT_FALSE(runtime::replace_file("subdir", "old.txt"));
+  EXPECT_EQ(get("old.txt"), "new");
+}
+
 TEST(Environment, PathInDosForm) {
   const char* saved = getenv("PATH");
   std::string kept = saved ? saved : "";

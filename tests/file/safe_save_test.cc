@@ -14,6 +14,7 @@
 #include "file/emergency_copies.h"
 #include "file/file_commands.h"
 #include "tests/file/file_fixture.h"
+#include "tests/support/test_editor.h"
 
 namespace {
 
@@ -144,6 +145,47 @@ TEST_F(SafeSave, AFileWithOtherNamesIsWrittenInPlace) {
   EXPECT_EQ(save_past_the_size_limit(), FALSE);
   EXPECT_EQ(get("b.txt"), text);
   EXPECT_TRUE(std::filesystem::is_empty("tmp"));
+
+  // With the old text its time is back too: the file did not change on
+  // disk, and the next save asks nothing.
+  EXPECT_EQ(save_file(FALSE, 1), TRUE);
+  EXPECT_FALSE(test_screen().starved);
+  EXPECT_EQ(get("b.txt").size(), text.size() + 100 * 1002);
+}
+
+// A user who may write a file of someone else's but not give a new file
+// that owner: a rename would hand the file to the user, and in a directory
+// with the sticky bit it could not take the file's place at all. Root
+// plays the user by taking nobody's identity for the save.
+TEST_F(SafeSave, AFileOfAnotherOwnerKeepsItsOwnerAndInode) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to play a second user";
+  constexpr uid_t NOBODY = 65534;
+  ASSERT_EQ(chmod(".", 01777), 0);
+  ASSERT_EQ(chmod("tmp", 0777), 0);
+  for (const char* name : {"sticky.txt", "others.txt"}) {
+    SCOPED_TRACE(name);
+    put(name, "old\r\n");
+    ASSERT_EQ(chmod(name, 0666), 0);
+    ASSERT_EQ(chown(name, 0, 0), 0);
+    ino_t before = inode(name);
+    edit(name, 1);
+    ASSERT_EQ(seteuid(NOBODY), 0);
+    int status = save_file(FALSE, 1);
+    ASSERT_EQ(seteuid(0), 0);
+    EXPECT_EQ(status, TRUE);
+    EXPECT_EQ(last_message(), "[Wrote 2 lines]");
+    EXPECT_EQ(get(name), "old\r\n" + std::string(1000, 'n') + "\r\n");
+    struct stat st;
+    ASSERT_EQ(stat(name, &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_gid, 0u);
+    EXPECT_EQ(st.st_ino, before);
+    EXPECT_TRUE(std::filesystem::is_empty("tmp"));
+    // Without the sticky bit the rename would have worked, and given the
+    // file away.
+    ASSERT_EQ(chmod(".", 0777), 0);
+  }
+  EXPECT_EQ(listing(), "home others.txt sticky.txt tmp");
 }
 
 TEST_F(SafeSave, PlantedTemporaryNamesNeitherStopNorCatchASave) {

@@ -105,6 +105,13 @@ TEST_F(WriteAndSave, SaveFileRules) {
   EXPECT_EQ(last_message(), "[Key illegal in VIEW mode]");
 }
 
+// The command run under a file size limit that makes writes past 64 KB
+// fail as on a full disk.
+int past_the_size_limit(int (*command)(int, int16_t)) {
+  const FileSizeLimit limit;
+  return command(FALSE, 1);
+}
+
 TEST_F(WriteAndSave, FullDiskLeavesTheOriginalAndNoTemporary) {
   put("keep.txt", "original\r\n");
   ASSERT_EQ(find_file_buffer("keep.txt", false), TRUE);
@@ -112,19 +119,34 @@ TEST_F(WriteAndSave, FullDiskLeavesTheOriginalAndNoTemporary) {
   const std::string line(1000, 'w');
   for (int i = 0; i < 10000; ++i) ASSERT_EQ(buffer_append_line(ed->current_buffer, line.c_str()), TRUE);
   ed->current_buffer->flags |= BF_CHANGED;
-  // A file size limit makes writes past 64 KB fail as on a full disk.
-  int status = TRUE;
-  std::string message;
-  {
-    const FileSizeLimit limit;
-    status = save_file(FALSE, 1);
-    message = last_message();
-  }
+  int status = past_the_size_limit(save_file);
+  std::string message = last_message();
   EXPECT_EQ(status, FALSE);
   EXPECT_EQ(message, "Write I/O error: File too large");
   EXPECT_EQ(get("keep.txt"), "original\r\n");
   EXPECT_EQ(listing(), "keep.txt");
   EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
+}
+
+// A file that a failed write made holds only part of the text: it goes.
+// A file that a failed append met keeps its old text and no more.
+TEST_F(WriteAndSave, AFailedWriteLeavesNoNewFile) {
+  put("in.txt", "original\r\n");
+  ASSERT_EQ(find_file_buffer("in.txt", false), TRUE);
+  const std::string line(1000, 'w');
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(buffer_append_line(ed->current_buffer, line.c_str()), TRUE);
+  ed->current_buffer->flags |= BF_CHANGED;
+  for (auto command : {write_file, append_file}) {
+    test_type("new.txt\r");
+    EXPECT_EQ(past_the_size_limit(command), FALSE);
+    EXPECT_EQ(last_message(), "Error closing file: File too large");
+    EXPECT_EQ(listing(), "in.txt");
+  }
+  EXPECT_STREQ(ed->current_buffer->file_name, "in.txt");
+  put("old.txt", "old\r\n");
+  test_type("old.txt\r");
+  EXPECT_EQ(past_the_size_limit(append_file), FALSE);
+  EXPECT_EQ(get("old.txt").substr(0, 64), "old\r\n");  // short, should it fail
 }
 
 TEST_F(WriteAndSave, ReadOnlyFileAndDirectoryAreRefused) {
@@ -140,6 +162,13 @@ TEST_F(WriteAndSave, ReadOnlyFileAndDirectoryAreRefused) {
   EXPECT_EQ(write_buffer_to_file("d", "w"), FALSE);
   EXPECT_EQ(last_message(), "Cannot open file for writing: Is a directory");
   EXPECT_EQ(listing(), "d ro.txt");
+  // A link that leads nowhere is refused for what it is.
+  std::filesystem::create_symlink("missing/x.txt", "dangling");
+  std::filesystem::create_symlink("loop", "loop");
+  EXPECT_EQ(write_buffer_to_file("dangling", "w"), FALSE);
+  EXPECT_EQ(last_message(), "Cannot open file for writing: No such file or directory");
+  EXPECT_EQ(write_buffer_to_file("loop", "w"), FALSE);
+  EXPECT_EQ(last_message(), "Cannot open file for writing: Too many levels of symbolic links");
 }
 
 bool is_char_device(const std::string& name) {

@@ -42,6 +42,19 @@ TEST_F(CommandLines, ArgumentThenCommand) {
   EXPECT_EQ(ed->current_line_rest, nullptr);
 }
 
+// A negative number is an argument too, whether written or computed; no
+// command name begins with "-".
+TEST_F(CommandLines, NegativeArguments) {
+  assign("%back", "-2");
+  const char* lines[] = {"-2 forward-character", "%back forward-character",
+                         "&neg 2 forward-character", "&sub 1 3 forward-character"};
+  for (const char* line : lines) {
+    ed->current_window->dot_offset = 5;
+    EXPECT_EQ(run_command_line(line), TRUE) << line;
+    EXPECT_EQ(dot(), 3) << line;
+  }
+}
+
 TEST_F(CommandLines, StatusFollowsTheCommand) {
   EXPECT_EQ(run_command_line("backward-character"), FALSE);
   EXPECT_FALSE(ed->macro_status);

@@ -2,8 +2,11 @@
 #include <string>
 
 #include "command/program_commands.h"
+#include "core/line.h"
+#include "core/undo_history.h"
 #include "display/update.h"
 #include "edit/region_commands.h"
+#include "edit/undo_commands.h"
 #include "machine/pc/dos_memory.h"
 #include "machine/runtime/environment.h"
 #include "platform/dos/dos_programs.h"
@@ -92,6 +95,35 @@ TEST_F(DosPrograms, ANarrowedBufferHasOnlyItsShownLinesFiltered) {
   EXPECT_TRUE(ed->current_buffer->flags & BF_NARROWED);
   ASSERT_EQ(widen_from_region(FALSE, 1), TRUE);
   EXPECT_EQ(buffer_text(ed->current_buffer), "top\napple\nfig\npear\nbottom");
+}
+
+// A filter is an edit like any other: undo puts the text it replaced back,
+// narrowed or not, and what came before it stays undoable.
+TEST_F(DosPrograms, AFilterIsOneUndoStep) {
+  set_text("top\npear\napple\nfig\nbottom");
+  Window* wp = ed->current_window;
+  undo_next_command();
+  ASSERT_EQ(line_insert_string("x"), TRUE);
+  wp->dot_line = ed->current_buffer->header->next->next;
+  wp->dot_offset = 0;
+  wp->mark_line[0] = wp->dot_line->next->next->next;
+  wp->mark_offset[0] = 0;
+  ASSERT_EQ(narrow_to_region(FALSE, 1), TRUE);
+  type_reply(*console, "sort");
+  undo_next_command();
+  ASSERT_EQ(filter_buffer(FALSE, 1), TRUE);
+  EXPECT_EQ(buffer_text(ed->current_buffer), "apple\nfig\npear");
+  undo_next_command();
+  EXPECT_EQ(undo(FALSE, 1), TRUE);
+  EXPECT_EQ(buffer_text(ed->current_buffer), "pear\napple\nfig");
+  undo_next_command();
+  EXPECT_EQ(redo(FALSE, 1), TRUE);
+  EXPECT_EQ(buffer_text(ed->current_buffer), "apple\nfig\npear");
+  ASSERT_EQ(widen_from_region(FALSE, 1), TRUE);
+  undo_next_command();
+  EXPECT_EQ(undo(FALSE, 2), TRUE);
+  EXPECT_EQ(buffer_text(ed->current_buffer), "top\npear\napple\nfig\nbottom");
+  EXPECT_FALSE(ed->current_buffer->flags & BF_CHANGED);
 }
 
 TEST_F(DosPrograms, ShellCommandWaitsForAKeyUnlessRunFromAMacroLine) {

@@ -185,6 +185,17 @@ TEST_F(IncrementalSearchTest, LongPatternEchoScrollsSideways) {
   }
 }
 
+// A long old pattern in the prompt gives way, so that what is typed shows.
+TEST_F(IncrementalSearchTest, LongOldPatternLeavesRoomForTheEcho) {
+  load("xab");
+  remember(std::string(100, 'x').c_str());
+  record_moments();
+  test_type("ab\x1b");
+  EXPECT_EQ(incremental_search(FALSE, 1), TRUE);
+  ASSERT_EQ(moments.size(), 3u);
+  EXPECT_EQ(moments[2].message, "ISearch:  [" + std::string(40, 'x') + "$]<META>: ab");
+}
+
 TEST_F(IncrementalSearchTest, LaterMagicHuntsUseThePatternTyped) {
   load("a.c abc a.c", MD_MAGIC);
   remember("a.c");

@@ -221,13 +221,26 @@ TEST_F(SearchTest, PromptShowsTheOldPatternAndTheTerminator) {
   }
 }
 
-TEST_F(SearchTest, PromptCutsALongPatternWithADollar) {
-  load("text");
-  remember(std::string(100, 'x').c_str());
-  record_moments();
-  search_forward(FALSE, 1);
-  ASSERT_FALSE(moments.empty());
-  EXPECT_EQ(moments[0].message, "Search [" + std::string(61, 'x') + "$]<META>: ");
+// A long old pattern is cut with a dollar at 64 places, or where the
+// screen is narrower, so that the reply keeps 16 columns and what is
+// typed shows.
+TEST_F(SearchTest, PromptCutsALongPatternWithADollarLeavingRoomForTheReply) {
+  const struct {
+    int cols, shown;
+  } cases[] = {{132, 61}, {80, 43}};
+  for (const auto& c : cases) {
+    start_test_editor(25, c.cols);
+    load("text");
+    remember(std::string(100, 'x').c_str());
+    moments.clear();
+    record_moments();
+    test_type("abc\x1b");
+    search_forward(FALSE, 1);
+    ASSERT_EQ(moments.size(), 4u) << c.cols;
+    const std::string prompt = "Search [" + std::string(size_t(c.shown), 'x') + "$]<META>: ";
+    EXPECT_EQ(moments[0].message, prompt) << c.cols;
+    EXPECT_EQ(moments[3].message, prompt + "abc") << c.cols;
+  }
 }
 
 TEST_F(SearchTest, CommandLineSearchTakesAtMost127Characters) {

@@ -14,6 +14,7 @@ namespace terminal_input_cases {
 
 const std::string ESC = "\x1b";  // a chunk of its own: the Escape key
 const std::string LEFT = "\x1b[D", HOME = "\x1b[H", UP = "\x1b[A", PAGE_DOWN = "\x1b[6~";
+const std::string END = "\x1b[F";
 const std::string PASTE_START = "\x1b[200~", PASTE_END = "\x1b[201~";
 
 // Leaves with status 0 whatever was changed: ESC 0 ^X^C typed slowly.
@@ -60,17 +61,30 @@ TEST(TerminalInput, AltXOpensTheCommandNamePrompt) {
   EXPECT_EQ(session.snapshots()[2].rows[24], described + std::string(80 - described.size(), ' '));
 }
 
-// Home and PageDown in one write: Home goes to the start of the text
-// before the screen has followed, and the page is counted from there.
-TEST(TerminalInput, HomeAndPageDownTogetherPageFromTheStart) {
-  e2e::Session session(EDITION, 25, 80);
-  for (int i = 0; i < 60; ++i) session.type("line " + std::to_string(i) + "\r");
-  session.type(HOME + PAGE_DOWN).snapshot();
-  leave(session);
-  EXPECT_EQ(session.run(), 0);
-  ASSERT_FALSE(session.starved());
-  EXPECT_EQ(session.snapshots()[0].rows[0].substr(0, 8), "line 21 ");
-  EXPECT_EQ(session.snapshots()[0].cursor_row, 0);
+// Keys in one write run before the screen has followed the dot: a command
+// after them that counts from the window's top line (a page, a scroll by a
+// line) still starts from the view that shows the dot. From the end of the
+// text, Home and PageDown page from the start; from the start, End and ^X^N
+// scroll the view of the end by a line.
+TEST(TerminalInput, KeysTogetherMoveFromTheViewOfTheDot) {
+  const struct {
+    std::string first, together, top_row;
+    int cursor_row;
+  } cases[] = {
+      {"", HOME + PAGE_DOWN, "line 21 ", 0},
+      {HOME, END + "\x18\x0e", "line 51 ", 10},
+  };
+  for (const auto& c : cases) {
+    e2e::Session session(EDITION, 25, 80);
+    for (int i = 0; i < 60; ++i) session.type("line " + std::to_string(i) + "\r");
+    if (!c.first.empty()) session.type(c.first);
+    session.type(c.together).snapshot();
+    leave(session);
+    EXPECT_EQ(session.run(), 0);
+    ASSERT_FALSE(session.starved());
+    EXPECT_EQ(session.snapshots()[0].rows[0].substr(0, 8), c.top_row) << c.together;
+    EXPECT_EQ(session.snapshots()[0].cursor_row, c.cursor_row) << c.together;
+  }
 }
 
 // A paste holding ^X^W and ^X^C y neither writes a file nor quits: it is
