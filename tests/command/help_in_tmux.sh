@@ -55,7 +55,7 @@ in_program() {
 
   keys C-x C-c
   poll "$3 did not exit" 'screen | grep -q "EXIT=0"'
-  tmux -L "$socket" kill-server
+  close_session
 }
 
 in_program 25 80 "$qw"

@@ -13,12 +13,6 @@ qw=$(realpath "$1")
 qw_os2=$(realpath "$2")
 . "$(dirname "$0")/tmux_session.sh"
 
-# Each session has a server of its own (open_session), which goes with it.
-close_session() {
-  tmux -L "$socket" kill-server
-  rm -f "$socket_path"
-}
-
 # The signal numbers of Linux (dash's kill -l knows only some names).
 signal_number() {
   case $1 in

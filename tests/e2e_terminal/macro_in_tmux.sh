@@ -75,8 +75,7 @@ session() {
   wait_message "Modified buffers exist. Leave anyway [y/n]?"
   text "y"
   poll "the editor did not exit" 'screen | grep -q "EXIT=0"'
-  tmux -L "$socket" kill-server
-  rm -f "$socket_path"
+  close_session
 }
 
 session 25 80 "'$qw' @fill" start

@@ -133,7 +133,7 @@ run_programs() {
   text "y"
   wait_for "^EXIT=0"
   [ "$(cat "$work/fruit.txt")" = "$(printf 'pear\napple\nfig')" ] || fail "fruit.txt was written"
-  tmux -L "$socket" kill-server
+  close_session
 }
 
 run_programs "$qw" "--- Press any key to Continue ---"

@@ -52,8 +52,7 @@ run_keys() {
   wait_message "Search []<META>: dog"
   together 1b 18 03  # ESC ^X ^C
   poll "$1 did not end the search and quit" 'screen | grep -q "^EXIT=0$"'
-  tmux -L "$socket" kill-server
-  rm -f "$socket_path"
+  close_session
 }
 
 run_keys "$qw" 25 80

@@ -30,6 +30,14 @@ open_session() {
   socket_path=$(tmux -L "$socket" display-message -p '#{socket_path}')
 }
 
+# close_session: the session's server goes, and its socket file with it; a
+# new session asked of a server that is still shutting down can find it
+# gone, so each program gets a server of its own.
+close_session() {
+  tmux -L "$socket" kill-server
+  rm -f "$socket_path"
+}
+
 screen() { tmux -L "$socket" capture-pane -p -t editor; }
 row() { screen | sed -n "$1p"; }
 message() { row "$message_row"; }

@@ -12,11 +12,6 @@ qw=$(realpath "$1")
 qw_os2=$(realpath "$2")
 . "$(dirname "$0")/../e2e_terminal/tmux_session.sh"
 
-close_session() {
-  tmux -L "$socket" kill-server
-  rm -f "$socket_path"
-}
-
 files_are() {
   [ "$(ls "$work" | tr '\n' ' ')" = "$1" ] || fail "files are $(ls "$work" | tr '\n' ' ')"
 }

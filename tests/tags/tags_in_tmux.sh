@@ -60,10 +60,7 @@ wait_row 3 "int main(void)"
 jump_and_back "src/" 24
 keys C-x C-c
 poll "qw did not exit" 'screen | grep -q "EXIT=0"'
-# A server of its own for the second program: a new session asked of a
-# server that is still shutting down can find it gone.
-tmux -L "$socket" kill-server
-rm -f "$socket_path"
+close_session
 socket="$socket-os2"
 
 program "$work/os2" --format=1
