@@ -14,4 +14,9 @@ void FileTest::TearDown() { scratch_.reset(); }
 
 bool FileTest::exists(const std::string& name) { return std::filesystem::exists(name); }
 
+int past_the_size_limit(CommandFunction command) {
+  const FileSizeLimit limit;
+  return command(FALSE, 1);
+}
+
 std::string last_message() { return ed->last_message; }

@@ -3,12 +3,12 @@
 // which is the current directory for the test and is removed afterwards;
 // the environment variables a test sets through it come back afterwards.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <optional>
 #include <string>
 
+#include "core/status.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scratch_directory.h"
 
 class FileTest : public ::testing::Test {
@@ -33,29 +33,9 @@ class FileTest : public ::testing::Test {
   std::string dir_;  // its path
 };
 
-// While it lives, writes that would take a file past 64 KiB fail as they
-// would on a full disk: the file size limit is lowered, and SIGXFSZ
-// ignored, so that the write returns EFBIG instead of ending the test.
-class FileSizeLimit {
- public:
-  FileSizeLimit() {
-    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit_), 0);
-    rlimit small = old_limit_;
-    small.rlim_cur = 64 * 1024;
-    old_handler_ = signal(SIGXFSZ, SIG_IGN);
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_limit_);
-    signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_limit_{};
-  sighandler_t old_handler_ = SIG_DFL;
-};
+// The command run with writes past 64 KiB failing as on a full disk
+// (FileSizeLimit); its status.
+int past_the_size_limit(CommandFunction command);
 
 // The line the editor shows as the last message.
 std::string last_message();

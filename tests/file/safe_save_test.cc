@@ -73,12 +73,6 @@ class SafeSave : public FileTest {
   std::string locked_;
 };
 
-// A save that a file size limit (64 KB) fails, as a full disk would.
-int save_past_the_size_limit() {
-  const FileSizeLimit limit;
-  return save_file(FALSE, 1);
-}
-
 TEST_F(SafeSave, ALinkToAnotherFileSystemStaysALink) {
   std::string elsewhere = "/dev/shm/qw-file-test-XXXXXX";
   if (!std::filesystem::exists("/dev/shm") || mkdtemp(elsewhere.data()) == nullptr)
@@ -117,7 +111,7 @@ TEST_F(SafeSave, WritableFileInAReadOnlyDirectoryIsWrittenInPlace) {
   for (int i = 0; i < 100; ++i)
     ASSERT_EQ(buffer_append_line(ed->current_buffer, std::string(1000, 'm').c_str()), TRUE);
   ed->current_buffer->flags |= BF_CHANGED;
-  EXPECT_EQ(save_past_the_size_limit(), FALSE);
+  EXPECT_EQ(past_the_size_limit(save_file), FALSE);
   EXPECT_EQ(get("ro/f.txt"), saved);
   EXPECT_TRUE(std::filesystem::is_empty("tmp"));
   EXPECT_TRUE(ed->current_buffer->flags & BF_CHANGED);
@@ -142,7 +136,7 @@ TEST_F(SafeSave, AFileWithOtherNamesIsWrittenInPlace) {
   for (int i = 0; i < 100; ++i)
     ASSERT_EQ(buffer_append_line(ed->current_buffer, std::string(1000, 'm').c_str()), TRUE);
   ed->current_buffer->flags |= BF_CHANGED;
-  EXPECT_EQ(save_past_the_size_limit(), FALSE);
+  EXPECT_EQ(past_the_size_limit(save_file), FALSE);
   EXPECT_EQ(get("b.txt"), text);
   EXPECT_TRUE(std::filesystem::is_empty("tmp"));
 

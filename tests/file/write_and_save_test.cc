@@ -105,13 +105,6 @@ TEST_F(WriteAndSave, SaveFileRules) {
   EXPECT_EQ(last_message(), "[Key illegal in VIEW mode]");
 }
 
-// The command run under a file size limit that makes writes past 64 KB
-// fail as on a full disk.
-int past_the_size_limit(int (*command)(int, int16_t)) {
-  const FileSizeLimit limit;
-  return command(FALSE, 1);
-}
-
 TEST_F(WriteAndSave, FullDiskLeavesTheOriginalAndNoTemporary) {
   put("keep.txt", "original\r\n");
   ASSERT_EQ(find_file_buffer("keep.txt", false), TRUE);

@@ -83,11 +83,8 @@ TEST_F(DosPrograms, TheFilterReadsLinesEndedAsOnTheHost) {
 
 TEST_F(DosPrograms, ANarrowedBufferHasOnlyItsShownLinesFiltered) {
   set_text("top\npear\napple\nfig\nbottom");
-  Window* wp = ed->current_window;
-  wp->dot_line = ed->current_buffer->header->next->next;
-  wp->dot_offset = 0;
-  wp->mark_line[0] = wp->dot_line->next->next->next;
-  wp->mark_offset[0] = 0;
+  put_dot(1, 0);
+  put_mark(4, 0);
   ASSERT_EQ(narrow_to_region(FALSE, 1), TRUE);
   type_reply(*console, "sort");
   ASSERT_EQ(filter_buffer(FALSE, 1), TRUE);
@@ -101,13 +98,10 @@ TEST_F(DosPrograms, ANarrowedBufferHasOnlyItsShownLinesFiltered) {
 // narrowed or not, and what came before it stays undoable.
 TEST_F(DosPrograms, AFilterIsOneUndoStep) {
   set_text("top\npear\napple\nfig\nbottom");
-  Window* wp = ed->current_window;
   undo_next_command();
   ASSERT_EQ(line_insert_string("x"), TRUE);
-  wp->dot_line = ed->current_buffer->header->next->next;
-  wp->dot_offset = 0;
-  wp->mark_line[0] = wp->dot_line->next->next->next;
-  wp->mark_offset[0] = 0;
+  put_dot(1, 0);
+  put_mark(4, 0);
   ASSERT_EQ(narrow_to_region(FALSE, 1), TRUE);
   type_reply(*console, "sort");
   undo_next_command();

@@ -1,10 +1,8 @@
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <cerrno>
 #include <string>
 
 #include "tests/platform/swap_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -97,16 +95,13 @@ TEST_F(SwapWithoutXms, AFullDiskRunsNothingAndLosesNothing) {
   allocate(0x400);
   const std::vector<uint8_t> before = fill_memory();
   const auto blocks = chain();
-  struct rlimit saved;
-  getrlimit(RLIMIT_FSIZE, &saved);
-  struct rlimit small = saved;
-  small.rlim_cur = 64 * 1024;
-  void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  const int result = spawn("record", {"record"});
-  const int error = errno;
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, old_handler);
+  int result = 0;
+  int error = 0;
+  {
+    const FileSizeLimit limit;
+    result = spawn("record", {"record"});
+    error = errno;
+  }
   EXPECT_EQ(result, -1);
   EXPECT_EQ(error, ENOSPC);
   EXPECT_FALSE(std::filesystem::exists("out"));
