@@ -16,21 +16,8 @@ void append_text(std::string& text, const uint8_t* bytes, int n, bool line_break
   if (line_break) text += char(UNDO_BREAK);
 }
 
-// A record left empty by typing taken back is used again rather than kept:
-// a step has no more records than bytes of text, and one more.
-void start_record(UndoStep& s, UndoKind kind, int32_t line, int offset) {
-  UndoRecord record{line, int32_t(s.text.size()), int16_t(offset), kind};
-  if (!s.records.empty() && s.records.back().text_start == record.text_start)
-    s.records.back() = record;
-  else
-    s.records.push_back(record);
-  s.end_line = kind == UNDO_INSERT ? line : -1;
-  s.end_offset = offset;
-  s.end_run = 0;
-}
-
 // An insertion goes on from where the last one ended; a deletion at the
-// same place as the last one (deleting forward) takes the bytes after its.
+// same place as the last one (deleting forward) goes on with its bytes.
 bool joins_last(const UndoStep& s, UndoKind kind, int32_t line, int offset) {
   if (s.records.empty()) return false;
   const UndoRecord& last = s.records.back();
@@ -43,7 +30,7 @@ void add_to_step(UndoStep& s, UndoKind kind, int32_t line, int offset, const uin
                  bool line_break) {
   if (kind == UNDO_DELETE && !line_break && undo_take_back_insertion(s, line, offset, bytes, n))
     return;
-  if (!joins_last(s, kind, line, offset)) start_record(s, kind, line, offset);
+  if (!joins_last(s, kind, line, offset)) undo_start_record(s, kind, line, offset);
   append_text(s.text, bytes, n, line_break);
   if (kind != UNDO_INSERT) return;
   if (line_break) {
@@ -79,11 +66,25 @@ UndoMark undo_find_mark(Line* lp) {
 void undo_add_record(const UndoMark& at, UndoKind kind, int offset, const uint8_t* bytes, int n,
                      bool line_break) {
   if (!at.history) return;
-  UndoStep* s = undo_open_step(*at.history);
+  UndoHistory& h = *at.history;
+  if (UndoStep* open = undo_open_step_of_turn(h);
+      open && !line_break && h.bytes + size_t(n) <= UNDO_MEMORY_LIMIT && undo_plain_bytes(bytes, n)) {
+    // A replacement's deletion and insertion: plain bytes, a record each.
+    bool joined = joins_last(*open, kind, at.line, offset);
+    if (!joined) undo_start_record(*open, kind, at.line, offset);
+    open->text.append(reinterpret_cast<const char*>(bytes), size_t(n));
+    if (kind == UNDO_INSERT) {
+      open->end_offset = offset + n;
+      open->end_run = joined ? open->end_run + n : n;
+    }
+    h.bytes += size_t(n);
+    return;
+  }
+  UndoStep* s = undo_open_step(h);
   if (!s) return;
   size_t before = s->bytes();
   add_to_step(*s, kind, at.line, offset, bytes, n, line_break);
-  undo_step_resized(*at.history, before, s->bytes());
+  undo_step_resized(h, before, s->bytes());
 }
 
 void undo_record_change(const UndoMark& at, int offset, uint8_t old_byte, uint8_t new_byte) {
@@ -96,7 +97,7 @@ void undo_record_change(const UndoMark& at, int offset, uint8_t old_byte, uint8_
                 s->records.back().line == at.line &&
                 s->records.back().offset + int32_t(s->text.size() - s->records.back().text_start) / 2 ==
                     offset;
-  if (!joined) start_record(*s, UNDO_CHANGE, at.line, offset);
+  if (!joined) undo_start_record(*s, UNDO_CHANGE, at.line, offset);
   s->text += char(old_byte);
   s->text += char(new_byte);
   undo_step_resized(*at.history, before, s->bytes());
@@ -111,9 +112,9 @@ void undo_record_replaced_lines(UndoHistory& h, int32_t line, const std::string&
   UndoStep* s = undo_open_step(h);
   if (!s) return;
   size_t before = s->bytes();
-  start_record(*s, UNDO_DELETE, line, 0);
+  undo_start_record(*s, UNDO_DELETE, line, 0);
   s->text += old_text;
-  start_record(*s, UNDO_INSERT, line, 0);
+  undo_start_record(*s, UNDO_INSERT, line, 0);
   s->text += new_text;
   s->end_line = -1;  // nothing joins whole lines taken from a file
   undo_step_resized(h, before, s->bytes());

@@ -91,6 +91,19 @@ inline UndoMark undo_mark(Line* lp) {
   return undo_find_mark(lp);
 }
 
+// A record left empty by typing taken back is used again rather than kept:
+// a step has no more records than bytes of text, and one more.
+inline void undo_start_record(UndoStep& s, UndoKind kind, int32_t line, int offset) {
+  UndoRecord record{line, int32_t(s.text.size()), int16_t(offset), kind};
+  if (!s.records.empty() && s.records.back().text_start == record.text_start)
+    s.records.back() = record;
+  else
+    s.records.push_back(record);
+  s.end_line = kind == UNDO_INSERT ? line : -1;
+  s.end_offset = offset;
+  s.end_run = 0;
+}
+
 inline void undo_record_insertion(const UndoMark& at, int offset, const uint8_t* bytes, int n) {
   UndoHistory* h = at.history;
   if (!h) return;
