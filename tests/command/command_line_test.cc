@@ -8,6 +8,7 @@
 #include "command/prompt.h"
 #include "core/editor.h"
 #include "display/update.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/test_editor.h"
 #include "tests/support/test_terminal.h"
 
@@ -40,9 +41,9 @@ TEST(CommandLineMessages, SurviveKeysTypedAhead) {
 // A first file that cannot be read says so after the start-up redraw; a
 // file read in full leaves the message line clear.
 TEST(CommandLineMessages, FailedFirstReadStaysInSight) {
-  char dir[] = "/tmp/qw-first-file-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string readable = std::string(dir) + "/notes.txt";
+  const ScratchDirectory scratch(ScratchDirectory::WITHOUT_TEMP);
+  const std::string dir = scratch.path();
+  const std::string readable = dir + "/notes.txt";
   FILE* fp = fopen(readable.c_str(), "w");
   ASSERT_NE(fp, nullptr);
   fputs("one\ntwo\n", fp);
@@ -61,8 +62,6 @@ TEST(CommandLineMessages, FailedFirstReadStaysInSight) {
     update(false);
     EXPECT_EQ(test_row(24).substr(0, c.message.size() + 1), c.message + " ") << c.file;
   }
-  unlink(readable.c_str());
-  rmdir(dir);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/os2/os2_platform.h"
 #include "tests/support/e2e/e2e_session.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -79,9 +80,8 @@ TEST(QwOs2Session, FollowsTheTerminalsSize) {
 // prompt moves nothing on this screen, so the prompt follows the report on
 // its row.
 TEST(QwOs2Session, AFailedMacroIsReportedUntilAKey) {
-  char pattern[] = "/tmp/qw-os2-report-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::filesystem::path dir = pattern;
+  const ScratchDirectory scratch(ScratchDirectory::WITHOUT_TEMP);
+  const std::filesystem::path dir = scratch.path();
   std::ofstream(dir / "bad.cmd") << "set $fillcol 50\nno-such-command\n";
   std::ofstream(dir / "a.txt") << "first\n";
   const std::string run_bad = "@" + (dir / "bad.cmd").string();
@@ -96,7 +96,6 @@ TEST(QwOs2Session, AFailedMacroIsReportedUntilAKey) {
               "%Macro Failed in <bad.cmd> at line 2--- Press any key to Continue ---")
         << args.size();
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

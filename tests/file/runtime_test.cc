@@ -8,6 +8,7 @@
 #include "machine/runtime/host_paths.h"
 #include "machine/runtime/temp_names.h"
 #include "tests/file/file_fixture.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
@@ -93,14 +94,12 @@ TEST_F(HostPaths, ReplacingAFileNeverLeavesTheNameEmpty) {
 }
 
 TEST(Environment, PathInDosForm) {
-  const char* saved = getenv("PATH");
-  std::string kept = saved ? saved : "";
-  setenv("PATH", "/usr/local/bin:/usr/bin:/bin", 1);
+  ScopedEnvironment environment;
+  environment.set("PATH", "/usr/local/bin:/usr/bin:/bin");
   EXPECT_STREQ(runtime::get_env("PATH"), "/usr/local/bin;/usr/bin;/bin");
-  setenv("PATH", "/opt/x", 1);
+  environment.set("PATH", "/opt/x");
   EXPECT_STREQ(runtime::get_env("PATH"), "/opt/x");
-  setenv("PATH", kept.c_str(), 1);
-  setenv("QW_RUNTIME_TEST", "a:b", 1);
+  environment.set("QW_RUNTIME_TEST", "a:b");
   EXPECT_STREQ(runtime::get_env("QW_RUNTIME_TEST"), "a:b");
   EXPECT_EQ(runtime::get_env("QW_RUNTIME_TEST_UNSET"), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "platform/os2/os2_programs.h"
 #include "tests/platform/os2_fixture.h"
 #include "tests/platform/programs_fixture.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
@@ -144,10 +145,11 @@ TEST_F(Os2Programs, ShellCommandWaitsForAKeyUnlessRunFromAMacroLine) {
 TEST_F(Os2Programs, ExecuteProgramFindsACmdFileAlongThePath) {
   std::filesystem::create_directory("bin");
   ScratchDirectory::put("bin/tool.cmd", "#!/bin/sh\necho \"$@\" >out\n", true);
-  const std::string path = getenv("PATH");
-  setenv("PATH", (scratch.path() + "/bin:" + path).c_str(), 1);
-  EXPECT_EQ(os2_run_program("tool one  two"), TRUE);
-  setenv("PATH", path.c_str(), 1);
+  {
+    ScopedEnvironment path;
+    path.set("PATH", scratch.path() + "/bin:" + getenv("PATH"));
+    EXPECT_EQ(os2_run_program("tool one  two"), TRUE);
+  }
   EXPECT_EQ(ScratchDirectory::get("out"), "one two\n");
   EXPECT_EQ(os2_run_program("no-such-tool x"), FALSE);
 }

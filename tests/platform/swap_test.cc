@@ -185,16 +185,13 @@ TEST_F(SwapTest, BatchFilesAndShellScriptsRunThroughTheirInterpreters) {
   ScratchDirectory::put("bin/task.sh", "#!/bin/sh\necho \"task $*\" >out\n", true);
   EXPECT_EQ(spawn("job", {"job", "one"}), 0);
   EXPECT_EQ(ScratchDirectory::get("out"), scratch.path() + "/bin/job.bat one\n");
-  const char* shell = getenv("SHELL");
-  const std::string saved_shell = shell ? shell : "";
-  setenv("SHELL", "/bin/sh", 1);
+  scratch.environment.set("SHELL", "/bin/sh");
   EXPECT_EQ(spawn("task", {"task", "two"}), 0);
   EXPECT_EQ(ScratchDirectory::get("out"), "task two\n");
   // Without SHELL the script is started directly.
-  unsetenv("SHELL");
+  scratch.environment.unset("SHELL");
   EXPECT_EQ(spawn("task", {"task", "three"}), 0);
   EXPECT_EQ(ScratchDirectory::get("out"), "task three\n");
-  if (!saved_shell.empty()) setenv("SHELL", saved_shell.c_str(), 1);
   EXPECT_EQ(spawn("nothing-like-this", {"x"}), -1);
   EXPECT_EQ(errno, ENOENT);
 }
