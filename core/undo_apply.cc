@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/editor.h"
 #include "core/line.h"
@@ -99,38 +100,81 @@ bool text_matches(Buffer* bp, Line* lp, int offset, const uint8_t* p, const uint
   return true;
 }
 
+// The runs of bytes between the line breaks of a record's text, escapes
+// taken out: one more than its line breaks.
+std::vector<std::string> runs_of(const uint8_t* p, const uint8_t* end) {
+  std::vector<std::string> runs(1);
+  for (; p < end; ++p) {
+    if (*p == UNDO_BREAK) {
+      runs.emplace_back();
+      continue;
+    }
+    if (*p == UNDO_ESCAPE) ++p;
+    runs.back() += char(*p);
+  }
+  return runs;
+}
+
+int insert_run(const std::string& run) {
+  if (run.empty()) return TRUE;
+  return line_insert_bytes(reinterpret_cast<const uint8_t*>(run.data()), int(run.size()));
+}
+
 // Inserts the record's text at the dot. At the end of the buffer each run
-// of bytes makes a line of its own, line break included.
+// of bytes makes a line of its own, line break included. Elsewhere the line
+// is split first and the last run goes in front of the text after the
+// dot, the first after the text before it: each line then stays as long as
+// a line the text had, where inserting the first run whole before the
+// split could pass the longest a line can be.
 int put_back(Buffer* bp, const uint8_t* p, const uint8_t* end) {
   Window* wp = ed->current_window;
-  std::string unescaped;
-  while (p < end) {
-    const uint8_t* run = p;
-    bool escaped = false;
-    for (; p < end && *p != UNDO_BREAK; ++p)
-      if (*p == UNDO_ESCAPE) {
-        escaped = true;
-        ++p;
+  if (std::find_if(p, end, [](uint8_t c) { return c == UNDO_BREAK || c == UNDO_ESCAPE; }) == end)
+    return end == p ? TRUE : line_insert_bytes(p, int(end - p));  // the usual case: no copy
+  std::vector<std::string> runs = runs_of(p, end);
+  if (runs.size() == 1) return insert_run(runs[0]);
+  if (wp->dot_line == bp->header) {
+    for (size_t i = 0; i + 1 < runs.size(); ++i) {
+      if (runs[i].empty()) {
+        if (line_newline() != TRUE) return FALSE;
+      } else {
+        if (insert_run(runs[i]) != TRUE) return FALSE;
+        wp->dot_line = bp->header;
+        wp->dot_offset = 0;
       }
-    const uint8_t* bytes = run;
-    int n = int(p - run);
-    if (escaped) {
-      unescaped.clear();
-      for (const uint8_t* q = run; q < p; ++q) unescaped += char(*q == UNDO_ESCAPE ? *++q : *q);
-      bytes = reinterpret_cast<const uint8_t*>(unescaped.data());
-      n = int(unescaped.size());
     }
-    bool line_break = p < end;
-    if (line_break) ++p;
-    bool at_end = wp->dot_line == bp->header;
-    if (n > 0 && line_insert_bytes(bytes, n) != TRUE) return FALSE;
-    if (!line_break) continue;
-    if (at_end && n > 0) {
-      wp->dot_line = bp->header;
+    return TRUE;
+  }
+  if (line_newline() != TRUE || insert_run(runs.back()) != TRUE) return FALSE;
+  wp->dot_line = wp->dot_line->prev;
+  wp->dot_offset = wp->dot_line->used;
+  if (insert_run(runs.front()) != TRUE) return FALSE;
+  for (size_t i = 1; i + 1 < runs.size(); ++i)
+    if (line_newline() != TRUE || insert_run(runs[i]) != TRUE) return FALSE;
+  return TRUE;
+}
+
+// Deletes the record's text from the dot on. The bytes a line break leads
+// to go before the break itself: joining the lines then makes them no
+// longer than the line the text went into, where deleting in text order
+// could join two long lines into one too long to be.
+int take_out(const uint8_t* p, const uint8_t* end) {
+  Window* wp = ed->current_window;
+  const uint8_t* run = p;
+  while (p < end && *p != UNDO_BREAK) p += *p == UNDO_ESCAPE ? 2 : 1;
+  if (line_delete(units_of(run, p), false) != TRUE) return FALSE;
+  while (p < end) {
+    run = ++p;  // past the line break
+    while (p < end && *p != UNDO_BREAK) p += *p == UNDO_ESCAPE ? 2 : 1;
+    Line* lp = wp->dot_line;
+    int offset = wp->dot_offset;
+    if (int32_t n = units_of(run, p); n > 0) {
+      wp->dot_line = lp->next;
       wp->dot_offset = 0;
-    } else if (line_newline() != TRUE) {
-      return FALSE;
+      if (line_delete(n, false) != TRUE) return FALSE;
+      wp->dot_line = lp;
+      wp->dot_offset = int16_t(offset);
     }
+    if (line_delete(1, false) != TRUE) return FALSE;
   }
   return TRUE;
 }
@@ -148,7 +192,7 @@ UndoOutcome revert(UndoHistory& h, Buffer* bp, const UndoStep& s, size_t i) {
   switch (r.kind) {
     case UNDO_INSERT:
       if (!text_matches(bp, lp, r.offset, text, end)) return UNDO_LOST;
-      return line_delete(units_of(text, end), false) == TRUE ? UNDO_DONE : UNDO_FAILED;
+      return take_out(text, end) == TRUE ? UNDO_DONE : UNDO_FAILED;
     case UNDO_DELETE:
       if (lp == bp->header && !whole_lines(extent_of(text, end))) return UNDO_LOST;
       return put_back(bp, text, end) == TRUE ? UNDO_DONE : UNDO_FAILED;

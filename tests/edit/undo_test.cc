@@ -319,6 +319,54 @@ TEST_F(UndoTest, AStepTooLargeIsNotKeptNorAnythingBeforeIt) {
   EXPECT_EQ(buffer_text().substr(0, 4), "ab\nx");
 }
 
+// Lines of 20,000 bytes: any two joined are longer than a line can be, so
+// a step that takes out or puts back text across line breaks must join
+// and split them in an order that never makes such a line.
+TEST_F(UndoTest, TextAcrossLongLinesGoesBackAndForth) {
+  const std::string a(20000, 'a'), b(20000, 'b'), c(20000, 'c');
+  struct Case {
+    const char* name;
+    std::string text;
+    std::function<int()> change;  // its last command is the one undone
+    std::string before, after;    // the text before and after that command
+    int undo_line, undo_offset;
+  };
+  const Case cases[] = {
+      {"yank of a long line after a long line", a + "\nx\n" + b, [] {
+         put_mark(1, 1);
+         put_dot(2, 20000);
+         if (command(kill_region) != TRUE) return FALSE;
+         put_dot(0, 20000);
+         return command(yank);
+       }, a + "\nx", a + "\n" + b + "\nx", 0, 20000},
+      {"kill of two long lines before a third", a + "\n" + b + "\n" + c, [] {
+         put_mark(0, 0);
+         put_dot(2, 0);
+         return command(kill_region);
+       }, a + "\n" + b + "\n" + c, c, 0, 0},
+      {"kill from within long lines", a + "\n" + b + "\n" + c, [] {
+         put_mark(0, 10000);
+         put_dot(2, 10000);
+         return command(kill_region);
+       }, a + "\n" + b + "\n" + c, a.substr(10000) + c.substr(10000), 0, 10000},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    set_text(k.text);
+    ASSERT_EQ(k.change(), TRUE);
+    ASSERT_TRUE(buffer_text() == k.after);
+    EXPECT_EQ(command(undo), TRUE) << ed->last_message;
+    EXPECT_STREQ(ed->last_message, "[Undo]");
+    EXPECT_TRUE(buffer_text() == k.before);
+    EXPECT_EQ(dot_line_index(), k.undo_line);
+    EXPECT_EQ(dot_offset(), k.undo_offset);
+    EXPECT_EQ(command(redo), TRUE) << ed->last_message;
+    EXPECT_TRUE(buffer_text() == k.after);
+    EXPECT_EQ(command(undo), TRUE) << ed->last_message;
+    EXPECT_TRUE(buffer_text() == k.before);
+  }
+}
+
 TEST_F(UndoTest, TextChangedBehindTheHistoryIsLeftAlone) {
   set_text("");
   keys("abc");
