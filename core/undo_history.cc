@@ -21,6 +21,7 @@ void drop_redo(UndoHistory& h) {
 // The changes of this turn are more than the history may hold: nothing
 // before them can be undone either, since undo would have to pass them.
 void refuse_too_large(UndoHistory& h) {
+  h.refused_origin = h.undo.empty() ? ed->undo_origin : h.undo.back().origin;
   undo_clear(h);
   h.refused_serial = ed->undo_serial;
   h.known_line = nullptr;
@@ -101,7 +102,15 @@ UndoTyping::UndoTyping(StepOrigin origin, bool word_char, int count)
     : buffer_(ed->current_buffer), origin_(origin), word_char_(word_char), count_(count) {
   ed->undo_origin = origin;
   UndoHistory* h = buffer_->undo_history;
-  if (!h || h->undo.empty()) return;
+  if (!h) return;
+  // The rest of a paste too large to keep is not kept either: a step of
+  // its own would take back only its end.
+  if (origin == StepOrigin::PASTED && h->refused_origin == origin &&
+      h->refused_serial + 1 == ed->undo_serial) {
+    h->refused_serial = ed->undo_serial;
+    return;
+  }
+  if (h->undo.empty()) return;
   UndoStep& top = h->undo.back();
   bool continues = top.origin == origin && top.serial != 0 && top.serial + 1 == ed->undo_serial;
   if (origin == StepOrigin::TYPED)

@@ -78,6 +78,7 @@ struct UndoHistory {
   uint64_t base_id = 0;       // the state before the oldest undo step
   uint64_t saved_id = 0;      // the state last read or saved
   uint32_t refused_serial = 0;  // the turn whose changes were too large to keep
+  StepOrigin refused_origin = StepOrigin::OTHER;  // how that turn's changes came about
   UndoStep* applying = nullptr;  // while undoing or redoing: where its changes go
   // The step of the last recorded change, while it is the newest undo
   // step; the usual change goes on into it without looking further.

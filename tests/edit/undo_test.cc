@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "command/command_loop.h"
+#include "command/self_insert.h"
 #include "core/line.h"
 #include "core/line_commands.h"
 #include "core/undo_history.h"
@@ -317,6 +318,29 @@ TEST_F(UndoTest, AStepTooLargeIsNotKeptNorAnythingBeforeIt) {
   EXPECT_EQ(seen_messages[5], "[Nothing to undo]");
   EXPECT_EQ(buffer_text().size(), size_t(3 + 306 * (MAX_LINE_LENGTH + 1)));
   EXPECT_EQ(buffer_text().substr(0, 4), "ab\nx");
+}
+
+// A paste comes as text keys, a command turn each (here a line's worth at
+// a time): the part that goes on after the history refused it is no step
+// of its own either, or undo would take back only the end of the paste.
+TEST_F(UndoTest, APasteTooLargeIsNotKeptInPart) {
+  set_text("");
+  for (int i = 0; i < 400; ++i) {  // 13 MB
+    undo_next_command();
+    ASSERT_EQ(insert_text_char('x', MAX_LINE_LENGTH), TRUE);
+    undo_next_command();
+    ASSERT_EQ(insert_text_char('\r', 1), TRUE);
+  }
+  EXPECT_TRUE(ed->undo_too_large);
+  const size_t pasted = buffer_text().size();
+  EXPECT_EQ(pasted, size_t(400 * (MAX_LINE_LENGTH + 1)));
+  EXPECT_EQ(command(undo), FALSE);
+  EXPECT_STREQ(ed->last_message, "[Nothing to undo]");
+  EXPECT_EQ(buffer_text().size(), pasted);
+  // What comes after the paste is kept again.
+  keys("ab" + UNDO);
+  EXPECT_EQ(buffer_text().size(), pasted);
+  EXPECT_NE(std::find(seen_messages.begin(), seen_messages.end(), "[Undo]"), seen_messages.end());
 }
 
 // Lines of 20,000 bytes: any two joined are longer than a line can be, so
